@@ -1,6 +1,6 @@
 #include "Marking.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace Marking {
 
@@ -11,21 +11,30 @@ double mark(int errorCount, int operationCount)
     return 10.0 - (errorCount * 10.0) / operationCount;
 }
 
-QString markText(double mark, const QLocale &locale)
+int markTenths(int errorCount, int operationCount)
 {
-    // std::round takes halves away from zero; the formatting then only has
-    // to write a value that is already on a tenth.
-    const double tenths = std::round(mark * 10.0);
-    const QString oneDecimal = locale.toString(tenths / 10.0, 'f', 1);
-    if ((oneDecimal.size() > 2 && oneDecimal.at(2) == u'0') || tenths > 99.0)
-        return locale.toString(std::round(mark), 'f', 0);
-    return oneDecimal;
+    if (operationCount <= 0)
+        return 100;
+    // 100 (N - E) / N tenths; adding half of N before dividing rounds a half
+    // up, which is away from zero for the marks of 0 to 10. 64 bits hold
+    // every product of 32-bit counts.
+    const qint64 operations = operationCount;
+    const qint64 rights = operations - std::clamp<qint64>(errorCount, 0, operations);
+    return int((200 * rights + operations) / (2 * operations));
+}
+
+QString markText(int tenths, const QLocale &locale)
+{
+    const QString whole = locale.toString(tenths / 10);
+    if (tenths % 10 == 0)
+        return whole;
+    return whole + locale.decimalPoint() + QChar(u'0' + tenths % 10);
 }
 
 void CalcMark(DrillState &state, const QLocale &locale)
 {
     state.Mark = mark(state.ErrorCount, state.OperationCount);
-    state.MarkText = markText(state.Mark, locale);
+    state.MarkText = markText(markTenths(state.ErrorCount, state.OperationCount), locale);
 }
 
 } // namespace Marking
