@@ -2,8 +2,8 @@
 // offscreen and with the sound off; with the chronometer stopped (argument
 // 0) or running, its gauge shown (argument 1).
 #include "BenchmarkMain.h"
-#include "TFCalculator.h"
-#include "WindowSet.h"
+#include "app/WindowSet.h"
+#include "drill/TFCalculator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,14 +50,14 @@ void judgeAndPoseNext(benchmark::State &state)
         drill->findChild<QPushButton *>(u"BitBtn12"_s)->click();
     bool right = true;
     for (auto _ : state) {
-        const int expected = windows.context.drill.Expected;
+        const int expected = windows.drill.state.Expected;
         answer->setText(QString::number(right ? expected : expected + 1));
         drill->BitBtn2Click();
         QCoreApplication::processEvents(); // the repaint of what changed
         right = !right;
     }
     drill->hide();
-    state.counters["mark"] = windows.context.drill.Mark;
+    state.counters["mark"] = windows.drill.state.Mark;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Opening the progress window over a full history, and saving a drill's
 // answers at its close, offscreen.
 #include "BenchmarkMain.h"
-#include "History.h"
-#include "HistoryFile.h"
-#include "TFProgress.h"
-#include "WindowSet.h"
+#include "app/WindowSet.h"
+#include "history/History.h"
+#include "history/HistoryFile.h"
+#include "progress/TFProgress.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Drawing one random worksheet and writing it to a PDF file, as the print
 // dialog and the command line do, offscreen.
 #include "BenchmarkMain.h"
-#include "ReportPdf.h"
-#include "Worksheets.h"
+#include "report/ReportPdf.h"
+#include "worksheets/Worksheets.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

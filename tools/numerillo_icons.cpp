@@ -3,8 +3,8 @@
 //   numerillo-icons FOLDER
 // makes FOLDER/<N>x<N>/apps/numerillo.png for N = 48, 64, 128 and
 // FOLDER/scalable/apps/numerillo.svg.
-#include "Artwork.h"
-#include "SafeFile.h"
+#include "components/Artwork.h"
+#include "files/SafeFile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "BackgroundStart.h"
 
-#include "Artwork.h"
+#include "components/Artwork.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,28 +1,29 @@
 #include "TFStart.h"
 
-#include "AppContext.h"
-#include "Artwork.h"
-#include "CaptionTexts.h"
-#include "ChoiceFile.h"
-#include "EventSounds.h"
-#include "HelpPanel.h"
-#include "HistorySaving.h"
-#include "LanguageCode.h"
-#include "Messages.h"
-#include "MultiplicatorRange.h"
-#include "NamedChild.h"
-#include "OperatorList.h"
-#include "ProfileFile.h"
-#include "Random.h"
-#include "SettingsFile.h"
-#include "TFAbout.h"
-#include "TFCalculator.h"
-#include "TFSwap.h"
-#include "TGradient.h"
-#include "TPrintDlg.h"
-#include "TextExcerpt.h"
-#include "TextLines.h"
-#include "WrittenFiles.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "base/Random.h"
+#include "components/Artwork.h"
+#include "components/NamedChild.h"
+#include "drill/TFCalculator.h"
+#include "facts/MultiplicatorRange.h"
+#include "files/DataFiles.h"
+#include "files/ProfileFile.h"
+#include "files/TextExcerpt.h"
+#include "files/TextLines.h"
+#include "help/HelpPanel.h"
+#include "help/TFAbout.h"
+#include "lang/CaptionTexts.h"
+#include "lang/LanguageCode.h"
+#include "lang/OperatorList.h"
+#include "options/TFSwap.h"
+#include "options/TGradient.h"
+#include "progress/HistorySaving.h"
+#include "settings/ChoiceFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/WrittenFiles.h"
+#include "sound/EventSounds.h"
+#include "worksheets/TPrintDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,7 +90,7 @@ bool TFStart::FormCreate()
     AppContext &ctx = context();
     ctx.StartupSoundPending = true;
     WrittenFiles::removeInterruptedSaves(ctx.AppDir);
-    const ProfileFile settings(ctx.path(SettingsFile::RelativePath));
+    const ProfileFile settings(ctx.path(DataFiles::settings()));
     if (!settings.exists()) {
         Messages::show(u"Initiation file not found !\nPlease re-install Numerillo"_s);
         return false;
@@ -120,7 +121,7 @@ bool TFStart::FormCreate()
 
 void TFStart::SetConfig(const ProfileFile &settings)
 {
-    const QString choicePath = context().path(ChoiceFile::RelativePath);
+    const QString choicePath = context().path(DataFiles::choices());
     if (const auto lines = TextLines::read(choicePath))
         LBTmp = *lines;
     else
@@ -410,10 +411,10 @@ void TFStart::closeEvent(QCloseEvent *event)
 void TFStart::saveChoiceAndSettings()
 {
     const AppContext &ctx = context();
-    const QString choicePath = ctx.path(ChoiceFile::RelativePath);
+    const QString choicePath = ctx.path(DataFiles::choices());
     Messages::showFailure(TextLines::write(choicePath, ctx.LBChoice), choicePath);
 
-    ProfileFile settings(ctx.path(SettingsFile::RelativePath));
+    ProfileFile settings(ctx.path(DataFiles::settings()));
     SettingsFile::QuitValues values;
     if (!m_keepStoredLanguage)
         values.language = ctx.LanguageCode;

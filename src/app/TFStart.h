@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GradientSpec.h"
 #include "TFStartUi.h"
+#include "settings/GradientSpec.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "TFStartUi.h"
 
-#include "Artwork.h"
-#include "HelpPanel.h"
-#include "NamedChild.h"
-#include "TGradient.h"
+#include "components/Artwork.h"
+#include "components/NamedChild.h"
+#include "help/HelpPanel.h"
+#include "options/TGradient.h"
 
 #include <QAction>
 #include <QCheckBox>

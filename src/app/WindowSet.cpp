@@ -1,18 +1,19 @@
 #include "WindowSet.h"
 
-#include "TAfterRecordDlg.h"
-#include "TFAbout.h"
-#include "TFAudio.h"
-#include "TFCalculator.h"
-#include "TFColor.h"
-#include "TFProgress.h"
-#include "TFSound.h"
-#include "TFSoundTest.h"
 #include "TFStart.h"
-#include "TFSwap.h"
-#include "TMakeBackGround.h"
-#include "TPrintDlg.h"
-#include "TRecordDlg.h"
+#include "drill/TAfterRecordDlg.h"
+#include "drill/TFCalculator.h"
+#include "drill/TRecordDlg.h"
+#include "files/DataFiles.h"
+#include "help/TFAbout.h"
+#include "options/TFColor.h"
+#include "options/TFSwap.h"
+#include "options/TMakeBackGround.h"
+#include "progress/TFProgress.h"
+#include "sound/TFAudio.h"
+#include "sound/TFSound.h"
+#include "sound/TFSoundTest.h"
+#include "worksheets/TPrintDlg.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ WindowSet::WindowSet(const QString &appDir)
     : sounds(context)
 {
     context.AppDir = appDir.endsWith(u'/') ? appDir : appDir + u'/';
-    context.history.setFile(context.path(u"sys/history.txt"_s));
+    context.history.setFile(context.path(DataFiles::history()));
 }
 
 // Later windows may refer to earlier ones while they are destroyed.
@@ -72,13 +73,13 @@ void WindowSet::createOtherWindows(Windows others)
         others |= RecordDialog | AfterRecordDialog;
     const auto chosen = [others](Window window) { return others.testFlag(window); };
     if (chosen(DrillWindow))
-        FCalculator = make<TFCalculator>(context, sounds);
+        FCalculator = make<TFCalculator>(context, drill, sounds);
     if (chosen(PrintDialog))
         PrintDlg = make<TPrintDlg>(context);
     if (chosen(RecordDialog))
-        RecordDlg = make<TRecordDlg>(context);
+        RecordDlg = make<TRecordDlg>(context, drill.recording);
     if (chosen(AfterRecordDialog))
-        AfterRecordDlg = make<TAfterRecordDlg>(context);
+        AfterRecordDlg = make<TAfterRecordDlg>(context, drill);
     if (chosen(ExpertDialog))
         FSwap = make<TFSwap>(context);
     if (chosen(SoundOptions))

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "EventSounds.h"
+#include "base/AppContext.h"
+#include "drill/DrillRecord.h"
+#include "sound/EventSounds.h"
 
 #include <QFlags>
 #include <QString>
@@ -71,6 +72,7 @@ public:
     void UpdateLanguage();
 
     AppContext context;
+    DrillRecord drill;
     EventSounds sounds;
 
     TFStart *FStart = nullptr;

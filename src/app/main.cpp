@@ -1,13 +1,13 @@
-#include "Artwork.h"
-#include "AudioSystem.h"
 #include "BackgroundStart.h"
-#include "LoadedAudioDevice.h"
-#include "LoadedPrintOutput.h"
-#include "PrintSystem.h"
-#include "ProgramStyle.h"
-#include "SheetCommand.h"
-#include "SheetCommandLine.h"
 #include "WindowSet.h"
+#include "components/Artwork.h"
+#include "components/ProgramStyle.h"
+#include "report/LoadedPrintOutput.h"
+#include "report/PrintSystem.h"
+#include "sound/AudioSystem.h"
+#include "sound/LoadedAudioDevice.h"
+#include "worksheets/SheetCommand.h"
+#include "worksheets/SheetCommandLine.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "HtmlView.h"
 
-#include "Cp1252.h"
-#include "PathNames.h"
+#include "files/Cp1252.h"
+#include "files/PathNames.h"
 
 #include <QFile>
 #include <QFileInfo>

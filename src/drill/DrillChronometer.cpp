@@ -1,11 +1,12 @@
 #include "DrillChronometer.h"
+#include "DrillRecord.h"
 
-#include "AppContext.h"
-#include "CaptionTexts.h"
 #include "DrillTimers.h"
-#include "EventSounds.h"
-#include "Messages.h"
 #include "TFCalculatorUi.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "lang/CaptionTexts.h"
+#include "sound/EventSounds.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,11 +28,12 @@ const int SwitchOn = 2;
 
 } // namespace
 
-DrillChronometer::DrillChronometer(TFCalculatorUi &ui, AppContext &context, const CaptionTexts &texts,
+DrillChronometer::DrillChronometer(TFCalculatorUi &ui, AppContext &context, DrillRecord &drill, const CaptionTexts &texts,
                                    DrillTimers &timers, EventSounds &sounds, QObject *parent)
     : QObject(parent)
     , m_ui(ui)
     , m_context(context)
+    , m_drill(drill)
     , m_texts(texts)
     , m_timers(timers)
     , m_sounds(sounds)
@@ -119,7 +121,7 @@ void DrillChronometer::TrackBar1Change(int position)
 void DrillChronometer::showErrorCount(bool visible)
 {
     m_ui.Label9->setVisible(visible);
-    m_ui.Label10->setText(QString::number(m_context.drill.ErrorCount));
+    m_ui.Label10->setText(QString::number(m_drill.state.ErrorCount));
     m_ui.Label10->setVisible(visible);
 }
 
@@ -128,7 +130,7 @@ void DrillChronometer::ChronoOn()
     m_ui.RadioGroup1Items[m_context.settings.Jauge ? 0 : 1]->setChecked(true);
     showErrorCount(true);
     // Recording and review always run in written mode.
-    const bool modeFree = !m_context.recording.isChosen() && !m_context.drill.Replaying;
+    const bool modeFree = !m_drill.recording.isChosen() && !m_drill.state.Replaying;
     m_ui.RadioGroup2->setEnabled(modeFree);
     if (modeFree)
         m_ui.RadioGroup2Items[0]->setChecked(true);
@@ -136,7 +138,7 @@ void DrillChronometer::ChronoOn()
     m_ui.RadioGroup1->setEnabled(true);
     if (gaugeChosen())
         m_timers.resetGauge();
-    m_context.drill.MentalMode = false;
+    m_drill.state.MentalMode = false;
     m_ui.Panel9->hide();
 }
 
@@ -144,7 +146,7 @@ void DrillChronometer::ChronoOff()
 {
     m_ui.RadioGroup2->setEnabled(false);
     m_ui.RadioGroup2Items[0]->setChecked(true);
-    m_context.drill.MentalMode = false;
+    m_drill.state.MentalMode = false;
     m_timers.stopCounting();
     m_ui.Ans->setFocus();
     showErrorCount(true);
@@ -189,7 +191,7 @@ void DrillChronometer::RadioGroup2Click()
     const bool mental = mentalChosen();
     m_ui.GroupBox2->setVisible(mental);
     m_ui.Ans->setReadOnly(mental);
-    m_context.drill.MentalMode = mental;
+    m_drill.state.MentalMode = mental;
     if (mental) {
         m_ui.Label12->setText(m_texts.text(u"vModeMentalStateLbl"_s));
         m_ui.Label6->setText(u"No comment..."_s);

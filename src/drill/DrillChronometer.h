@@ -4,6 +4,7 @@
 
 struct AppContext;
 class CaptionTexts;
+struct DrillRecord;
 class DrillTimers;
 class EventSounds;
 struct TFCalculatorUi;
@@ -18,7 +19,7 @@ class DrillChronometer : public QObject
     Q_OBJECT
 
 public:
-    DrillChronometer(TFCalculatorUi &ui, AppContext &context, const CaptionTexts &texts,
+    DrillChronometer(TFCalculatorUi &ui, AppContext &context, DrillRecord &drill, const CaptionTexts &texts,
                      DrillTimers &timers, EventSounds &sounds, QObject *parent);
 
     // The options panel is shown.
@@ -56,6 +57,7 @@ private:
 
     TFCalculatorUi &m_ui;
     AppContext &m_context;
+    DrillRecord &m_drill;
     const CaptionTexts &m_texts;
     DrillTimers &m_timers;
     EventSounds &m_sounds;

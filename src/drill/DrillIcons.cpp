@@ -1,6 +1,6 @@
 #include "DrillIcons.h"
 
-#include "IconCanvas.h"
+#include "components/IconCanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "facts/Fact.h"
+
 #include <QString>
+
+#include <optional>
 
 // The one program-wide record of the drill: the question on screen, the
 // counters, the mark and the modes. It outlives every showing of the drill
@@ -21,4 +25,13 @@ struct DrillState
     qint8 PreviousMultiplicator = 0;
     bool Replaying = false;
     QString Sign;
+
+    // The fact of the question on screen; none before the first question or
+    // outside the tables 1 to 12.
+    std::optional<Fact> shownFact() const
+    {
+        if (Sign.isEmpty())
+            return std::nullopt;
+        return Fact::fromShown(FirstText.toInt(), Sign.at(0), SecondText.toInt());
+    }
 };

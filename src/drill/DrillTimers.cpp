@@ -1,6 +1,6 @@
 #include "DrillTimers.h"
 
-#include "IntervalTimer.h"
+#include "components/IntervalTimer.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SoundEvent.h"
-#include "Verdict.h"
+#include "facts/Verdict.h"
+#include "sound/SoundEvent.h"
 
 #include <QString>
 

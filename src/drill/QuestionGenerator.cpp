@@ -1,6 +1,6 @@
 #include "QuestionGenerator.h"
 
-#include "Random.h"
+#include "base/Random.h"
 
 #include <algorithm>
 

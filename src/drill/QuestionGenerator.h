@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DrillState.h"
-#include "OperatorKind.h"
+#include "facts/OperatorKind.h"
 
 #include <QStringList>
 

@@ -1,9 +1,10 @@
+#include "DrillRecord.h"
 #include "TAfterRecordDlg.h"
 
-#include "AppContext.h"
 #include "DrillActions.h"
-#include "Messages.h"
-#include "NamedChild.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "components/NamedChild.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,8 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
-TAfterRecordDlg::TAfterRecordDlg(AppContext &context)
+TAfterRecordDlg::TAfterRecordDlg(AppContext &context, DrillRecord &drill)
     : CaptionedDialog(context, u"AfterRecordDlg"_s, u"vAfterRecordDlgCaption"_s)
+    , m_record(drill)
 {
     makeFixedDialog();
     auto *column = new QVBoxLayout(this);
@@ -47,7 +49,7 @@ void TAfterRecordDlg::FormShow()
 // operation 1.
 void TAfterRecordDlg::OKBtnClick()
 {
-    Recording &recording = context().recording;
+    Recording &recording = m_record.recording;
     m_drill->stopChronometer();
     m_drill->BitBtn3Click();
     recording.startReview();
@@ -58,13 +60,13 @@ void TAfterRecordDlg::OKBtnClick()
 void TAfterRecordDlg::CancelBtnClick()
 {
     m_drill->setRecordCaption(QString());
-    context().recording.erase();
+    m_record.recording.erase();
     done(Rejected);
     m_drill->switchChronometerOff();
     m_drill->BitBtn3Click();
     Messages::show(text(u"vEraseOperationsMsg"_s));
     m_drill->stopChronometer();
-    context().drill.OperationCount = 0;
+    m_record.state.OperationCount = 0;
 }
 
 void TAfterRecordDlg::reject()

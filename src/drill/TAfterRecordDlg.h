@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CaptionedDialog.h"
+#include "base/CaptionedDialog.h"
 
 class DrillActions;
+struct DrillRecord;
 class QLabel;
 class QPushButton;
 
@@ -14,7 +15,7 @@ class TAfterRecordDlg : public CaptionedDialog
     Q_OBJECT
 
 public:
-    explicit TAfterRecordDlg(AppContext &context);
+    TAfterRecordDlg(AppContext &context, DrillRecord &drill);
 
     void setDrill(DrillActions *drill) { m_drill = drill; }
 
@@ -27,6 +28,7 @@ protected:
     void FormShow() override;
 
 private:
+    DrillRecord &m_record;
     QLabel *Label1;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;

@@ -1,34 +1,36 @@
+#include "DrillRecord.h"
 #include "TFCalculator.h"
+#include "files/DataFiles.h"
 
-#include "Answer.h"
-#include "AppContext.h"
-#include "Artwork.h"
-#include "ColorValue.h"
-#include "ControlNames.h"
 #include "DrillChronometer.h"
 #include "DrillTimers.h"
-#include "DropDownList.h"
-#include "EventSounds.h"
-#include "HelpPanel.h"
-#include "HistorySaving.h"
-#include "IntervalTimer.h"
 #include "Judgement.h"
-#include "LanguageCode.h"
-#include "LinkLabel.h"
 #include "Marking.h"
-#include "Messages.h"
-#include "OperatorList.h"
-#include "ProfileFile.h"
 #include "QuestionGenerator.h"
-#include "SafeFile.h"
-#include "ScreenCentre.h"
-#include "SettingsFile.h"
 #include "TAfterRecordDlg.h"
-#include "TFColor.h"
-#include "TFSound.h"
-#include "TFSwap.h"
-#include "TGradient.h"
 #include "TRecordDlg.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "components/Artwork.h"
+#include "components/ColorValue.h"
+#include "components/ControlNames.h"
+#include "components/DropDownList.h"
+#include "components/IntervalTimer.h"
+#include "components/LinkLabel.h"
+#include "components/ScreenCentre.h"
+#include "files/ProfileFile.h"
+#include "files/SafeFile.h"
+#include "help/HelpPanel.h"
+#include "history/Answer.h"
+#include "lang/LanguageCode.h"
+#include "lang/OperatorList.h"
+#include "options/TFColor.h"
+#include "options/TFSwap.h"
+#include "options/TGradient.h"
+#include "progress/HistorySaving.h"
+#include "settings/SettingsFile.h"
+#include "sound/EventSounds.h"
+#include "sound/TFSound.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -52,8 +54,9 @@
 
 using namespace Qt::StringLiterals;
 
-TFCalculator::TFCalculator(AppContext &context, EventSounds &sounds)
+TFCalculator::TFCalculator(AppContext &context, DrillRecord &drill, EventSounds &sounds)
     : CaptionedDialog(context, u"FCalculator"_s, QString())
+    , m_drill(drill)
     , m_sounds(sounds)
     , m_soundOn(Artwork::loudspeaker(20, true))
     , m_soundOff(Artwork::loudspeaker(20, false))
@@ -61,7 +64,7 @@ TFCalculator::TFCalculator(AppContext &context, EventSounds &sounds)
     ui.setupUi(this);
     m_verdict.emplace(ui.Label12, ui.Image7);
     m_timers = new DrillTimers(context.settings.Timer1, context.settings.Timer2, this);
-    m_chronometer = new DrillChronometer(ui, context, texts(), *m_timers, sounds, this);
+    m_chronometer = new DrillChronometer(ui, context, drill, texts(), *m_timers, sounds, this);
     ui.Gauge1->setRange(0, m_timers->gaugeMaximum());
     connectControls();
 
@@ -69,10 +72,10 @@ TFCalculator::TFCalculator(AppContext &context, EventSounds &sounds)
     LoadCaptions();
     setKeypadColour(context.settings.CalcColor);
     setWindowTitle(AppContext::programTitle());
-    DrillState &drill = context.drill;
-    drill.OperationCount = 0;
-    drill.ErrorCount = 0;
-    drill.Replaying = false;
+    DrillState &state = drill.state;
+    state.OperationCount = 0;
+    state.ErrorCount = 0;
+    state.Replaying = false;
     ui.Label8->setText(u"0"_s);
     ui.Label10->setText(u"0"_s);
     showSoundPicture(context.settings.Bouton != 0);
@@ -185,7 +188,7 @@ int TFCalculator::operatorIndex() const
 
 void TFCalculator::restoreFocus()
 {
-    if (context().drill.MentalMode)
+    if (m_drill.state.MentalMode)
         ui.Button1->setFocus();
     else
         ui.Ans->setFocus();
@@ -222,9 +225,9 @@ void TFCalculator::loadOperators()
         ui.OpSel->view()->setMinimumWidth(ui.OpSel->view()->sizeHintForColumn(0) + 8);
     } else {
         Messages::show(u"Cannot open file %1"_s.arg(
-            QDir::toNativeSeparators(ctx.path(OperatorList::relativePath(ctx.LanguageCode)))));
+            QDir::toNativeSeparators(ctx.path(DataFiles::operatorList(ctx.LanguageCode)))));
     }
-    const ProfileFile settings(ctx.path(SettingsFile::RelativePath));
+    const ProfileFile settings(ctx.path(DataFiles::settings()));
     const int stored = OperatorKinds::indexFromStored(settings.readString(u"GLOBAL"_s, u"Operation"_s, u"0"_s));
     ui.OpSel->setCurrentIndex(stored < ui.OpSel->count() ? stored : -1);
 }
@@ -236,11 +239,11 @@ void TFCalculator::FormShow()
     loadOperators();
     ui.Panel14->setTexts(text(u"vHelpTopInfoLbl"_s), text(u"vHelpCloseBtn"_s));
     ui.BitBtn12->setText(text(u"vTimerGoBtn"_s));
-    ui.Label11->setText(ctx.drill.MarkText + u' ' + text(u"vAverageCalc"_s));
+    ui.Label11->setText(m_drill.state.MarkText + u' ' + text(u"vAverageCalc"_s));
     ui.Label12->setText(text(u"vModeWaitingStateLbl"_s));
     ui.Label6->setText(text(u"vResultWaitLbl"_s));
     ui.Label9->show();
-    ui.Label10->setText(QString::number(ctx.drill.ErrorCount));
+    ui.Label10->setText(QString::number(m_drill.state.ErrorCount));
     ui.Label10->show();
     ui.Label16->setText(text(u"vRightInfoText1Lbl"_s));
     ui.Label18->setText(text(u"vRightInfoText2Lbl"_s));
@@ -249,7 +252,7 @@ void TFCalculator::FormShow()
     ui.Label25->setText(text(u"vLeftInfoTextBotLbl"_s));
     ui.RadioGroup1Items[ctx.settings.Jauge ? 0 : 1]->setChecked(true);
     ui.Gauge1->setVisible(ctx.settings.Jauge);
-    context().drill.MentalMode = false;
+    m_drill.state.MentalMode = false;
     applyHideTextLeft();
     applyHideTextRight();
 }
@@ -281,7 +284,7 @@ void TFCalculator::hideEvent(QHideEvent *event)
 void TFCalculator::FormActivate()
 {
     AppContext &ctx = context();
-    DrillState &drill = ctx.drill;
+    DrillState &drill = m_drill.state;
     std::optional<OperatorKind> kind = OperatorKinds::fromIndex(ui.OpSel->currentIndex());
     if (!kind) {
         const QSignalBlocker programMade(ui.OpSel);
@@ -318,7 +321,7 @@ void TFCalculator::FormActivate()
     if (drill.Replaying) {
         // A recorded operation left unanswered (by a reset, or by leaving the
         // drill) is posed again, not passed over.
-        if (!m_recordedOpen && !ctx.recording.poseNext()) {
+        if (!m_recordedOpen && !m_drill.recording.poseNext()) {
             // The review is over: erased with its message, then generated
             // questions again.
             m_dialogs.afterRecord->CancelBtnClick();
@@ -343,8 +346,8 @@ void TFCalculator::FormActivate()
 void TFCalculator::reportAnswer(Verdict verdict, const QString &given)
 {
     const qint64 elapsed = std::min<qint64>(m_questionShown.elapsed(), std::numeric_limits<int>::max());
-    if (const auto answer = Answer::judged(context().drill, given, verdict, int(elapsed)))
-        context().history.add(*answer);
+    if (const auto fact = m_drill.state.shownFact())
+        context().history.add(Answer::judged(*fact, given, verdict, int(elapsed)));
 }
 
 // Enter can't judge an empty answer.
@@ -366,7 +369,7 @@ void TFCalculator::BitBtn11Click()
 
 void TFCalculator::SpeedButton11Click()
 {
-    const DrillState &drill = context().drill;
+    const DrillState &drill = m_drill.state;
     ui.Label12->setText(text(u"vModeClickEnterStateLbl"_s));
     ui.Ans->setText(QString::number(QuestionGenerator::screenAnswer(ui.F1->text(), ui.F2->text(), drill.Sign)));
 }
@@ -374,14 +377,14 @@ void TFCalculator::SpeedButton11Click()
 void TFCalculator::BitBtn2Click()
 {
     AppContext &ctx = context();
-    const JudgementOutcome outcome = JudgementOutcome::ofAnswer(ui.Ans->text(), ctx.drill.Expected);
+    const JudgementOutcome outcome = JudgementOutcome::ofAnswer(ui.Ans->text(), m_drill.state.Expected);
     reportAnswer(outcome.verdict(), ui.Ans->text());
     ShowCalcString(outcome.event(), text(outcome.commentKey()));
     ui.Label11->show();
-    ui.Label8->setText(QString::number(ctx.drill.OperationCount));
+    ui.Label8->setText(QString::number(m_drill.state.OperationCount));
     if (m_chronometer->on())
         m_timers->restartThinkCount();
-    ctx.recording.countJudgement(outcome);
+    m_drill.recording.countJudgement(outcome);
     CalcMark(outcome);
     ui.Ans->clear();
     showMarkLine();
@@ -390,7 +393,7 @@ void TFCalculator::BitBtn2Click()
 
 void TFCalculator::ShowCalcString(SoundEvent event, const QString &comment)
 {
-    DrillState &drill = context().drill;
+    DrillState &drill = m_drill.state;
     if (ui.Ans->text().isEmpty())
         ui.Ans->setText(u"00"_s);
     if (Judgement::isRight(ui.Ans->text(), drill.Expected)) {
@@ -410,8 +413,8 @@ void TFCalculator::ShowCalcString(SoundEvent event, const QString &comment)
 void TFCalculator::CalcMark(JudgementOutcome outcome)
 {
     AppContext &ctx = context();
-    Marking::CalcMark(ctx.drill, QLocale());
-    if (ctx.recording.storeJudgement(outcome) && !m_dialogs.afterRecord->isVisible())
+    Marking::CalcMark(m_drill.state, QLocale());
+    if (m_drill.recording.storeJudgement(outcome) && !m_dialogs.afterRecord->isVisible())
         completeRecording();
 }
 
@@ -423,13 +426,13 @@ void TFCalculator::completeRecording()
         ui.Ans->clear();
     m_timers->stopCounting();
     switchChronometerOff();
-    ui.Label10->setText(QString::number(context().drill.ErrorCount));
+    ui.Label10->setText(QString::number(m_drill.state.ErrorCount));
     m_dialogs.afterRecord->exec();
 }
 
 void TFCalculator::showMarkLine()
 {
-    ui.Label11->setText(context().drill.MarkText + u' ' + text(u"vAverageCalc"_s));
+    ui.Label11->setText(m_drill.state.MarkText + u' ' + text(u"vAverageCalc"_s));
 }
 
 // The review starts as the after-record dialog's review button starts it:
@@ -437,7 +440,7 @@ void TFCalculator::showMarkLine()
 // left unfinished gives way, its question on screen too.
 void TFCalculator::reviewOperations(const QStringList &lines)
 {
-    Recording &recording = context().recording;
+    Recording &recording = m_drill.recording;
     recording.erase();
     m_recordedOpen = false;
     stopChronometer();
@@ -448,7 +451,7 @@ void TFCalculator::reviewOperations(const QStringList &lines)
 
 void TFCalculator::BitBtn3Click()
 {
-    DrillState &drill = context().drill;
+    DrillState &drill = m_drill.state;
     ui.Label11->hide();
     drill.OperationCount = 0;
     drill.ErrorCount = 0;
@@ -468,7 +471,7 @@ void TFCalculator::BitBtn7Click()
     switchChronometerOff();
     if (m_dialogs.record)
         m_dialogs.record->exec();
-    DrillState &drill = context().drill;
+    DrillState &drill = m_drill.state;
     drill.OperationCount = 0;
     drill.ErrorCount = 0;
     ui.Label8->setText(u"0"_s);
@@ -508,10 +511,10 @@ void TFCalculator::FormClose()
 {
     if (!ui.Panel14->isHidden())
         BitBtn4Click();
-    context().drill.MentalMode = false;
+    m_drill.state.MentalMode = false;
     m_timers->disableAll();
     m_chronometer->leaveQuietly();
-    if (context().recording.isChosen())
+    if (m_drill.recording.isChosen())
         m_dialogs.afterRecord->CancelBtnClick();
     HistorySaving::save(context().history);
 }
@@ -642,16 +645,16 @@ void TFCalculator::Timer1Timer()
 {
     if (!m_timers->thinkTickStillDue())
         return;
-    if (context().drill.MentalMode) {
+    if (m_drill.state.MentalMode) {
         revealAnswer();
         return;
     }
     AppContext &ctx = context();
-    const JudgementOutcome outcome = JudgementOutcome::ofLateAnswer(ui.Ans->text(), ctx.drill.Expected);
+    const JudgementOutcome outcome = JudgementOutcome::ofLateAnswer(ui.Ans->text(), m_drill.state.Expected);
     reportAnswer(outcome.verdict(), ui.Ans->text());
-    ctx.recording.countJudgement(outcome);
+    m_drill.recording.countJudgement(outcome);
     ShowCalcString(outcome.event(), text(outcome.commentKey()));
-    ui.Label8->setText(QString::number(ctx.drill.OperationCount));
+    ui.Label8->setText(QString::number(m_drill.state.OperationCount));
     CalcMark(outcome);
     ui.Label11->show();
     showMarkLine();
@@ -663,12 +666,12 @@ void TFCalculator::revealAnswer()
 {
     const AppContext &ctx = context();
     ui.Button1->setFocus();
-    ui.Label8->setText(QString::number(ctx.drill.OperationCount));
+    ui.Label8->setText(QString::number(m_drill.state.OperationCount));
     if (m_chronometer->gaugeChosen())
         ui.Gauge1->show();
     m_timers->revealAnswer(m_chronometer->gaugeChosen());
     reportAnswer(Verdict::Revealed, QString());
-    ui.Ans->setText(QString::number(ctx.drill.Expected));
+    ui.Ans->setText(QString::number(m_drill.state.Expected));
     m_questionOpen = false;
     if (ctx.settings.Bouton != 0)
         m_sounds.playDefaultSound();
@@ -676,7 +679,7 @@ void TFCalculator::revealAnswer()
 
 void TFCalculator::Button1Click()
 {
-    ui.Ans->setText(QString::number(context().drill.Expected));
+    ui.Ans->setText(QString::number(m_drill.state.Expected));
     m_timers->revealNow();
 }
 

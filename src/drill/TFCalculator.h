@@ -1,13 +1,13 @@
 #pragma once
 
-#include "CaptionedDialog.h"
 #include "DrillActions.h"
-#include "GradientSpec.h"
 #include "JudgementOutcome.h"
-#include "SoundEvent.h"
 #include "TFCalculatorUi.h"
-#include "Verdict.h"
 #include "VerdictLine.h"
+#include "base/CaptionedDialog.h"
+#include "facts/Verdict.h"
+#include "settings/GradientSpec.h"
+#include "sound/SoundEvent.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -16,6 +16,7 @@
 #include <optional>
 
 class DrillChronometer;
+struct DrillRecord;
 class DrillTimers;
 class EventSounds;
 class TFColor;
@@ -44,7 +45,7 @@ public:
         TAfterRecordDlg *afterRecord = nullptr;
     };
 
-    TFCalculator(AppContext &context, EventSounds &sounds);
+    TFCalculator(AppContext &context, DrillRecord &drill, EventSounds &sounds);
 
     void setDialogs(const Dialogs &dialogs) { m_dialogs = dialogs; }
 
@@ -113,6 +114,7 @@ protected:
     void done(int result) override;
 
 private:
+    DrillRecord &m_drill;
     void connectControls();
     void reportAnswer(Verdict verdict, const QString &given);
     void revealAnswer();

@@ -1,13 +1,13 @@
 #include "TFCalculatorUi.h"
 
 #include "AnswerKeyFilter.h"
-#include "Artwork.h"
 #include "DrillIcons.h"
-#include "DropDownList.h"
-#include "HelpPanel.h"
-#include "LinkLabel.h"
-#include "NamedChild.h"
-#include "TGradient.h"
+#include "components/Artwork.h"
+#include "components/DropDownList.h"
+#include "components/LinkLabel.h"
+#include "components/NamedChild.h"
+#include "help/HelpPanel.h"
+#include "options/TGradient.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,11 +1,12 @@
+#include "Recording.h"
 #include "TRecordDlg.h"
 
-#include "AppContext.h"
-#include "ControlNames.h"
 #include "DrillActions.h"
-#include "NamedChild.h"
 #include "TAfterRecordDlg.h"
-#include "UpDown.h"
+#include "base/AppContext.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
+#include "components/UpDown.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,8 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
-TRecordDlg::TRecordDlg(AppContext &context)
+TRecordDlg::TRecordDlg(AppContext &context, Recording &recording)
     : CaptionedDialog(context, u"RecordDlg"_s, u"vRecordDlgCaption"_s)
+    , m_recording(recording)
 {
     makeFixedDialog();
     auto *grid = new QGridLayout(this);
@@ -45,7 +47,7 @@ TRecordDlg::TRecordDlg(AppContext &context)
     OKBtn->setDefault(true);
     grid->addWidget(OKBtn, 6, 0, 1, 3, Qt::AlignCenter);
     connect(OKBtn, &QPushButton::clicked, this, &TRecordDlg::OKBtnClick);
-    connect(UpDown1, &UpDown::valueChanged, this, [this](int count) { this->context().recording.setCount(count); });
+    connect(UpDown1, &UpDown::valueChanged, this, [this](int count) { m_recording.setCount(count); });
     LoadCaptions();
 }
 
@@ -60,7 +62,7 @@ void TRecordDlg::FormShow()
     Label3->setText(text(u"vInfoLbl"_s));
     ControlNames::name(Edit1, text(u"vRecNextLbl"_s));
     UpDown1->setButtonNames(text(u"vUpHint"_s), text(u"vDownHint"_s));
-    const Recording &recording = context().recording;
+    const Recording &recording = m_recording;
     UpDown1->setValue(recording.count());
     QRadioButton *chosen = m_choices[int(recording.mode())];
     chosen->setChecked(true);
@@ -70,7 +72,7 @@ void TRecordDlg::FormShow()
 
 void TRecordDlg::OKBtnClick()
 {
-    Recording &recording = context().recording;
+    Recording &recording = m_recording;
     int chosen = 0;
     while (!m_choices[chosen]->isChecked())
         ++chosen;

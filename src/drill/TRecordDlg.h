@@ -1,10 +1,11 @@
 #pragma once
 
-#include "CaptionedDialog.h"
+#include "base/CaptionedDialog.h"
 
 #include <array>
 
 class DrillActions;
+class Recording;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +21,7 @@ class TRecordDlg : public CaptionedDialog
     Q_OBJECT
 
 public:
-    explicit TRecordDlg(AppContext &context);
+    TRecordDlg(AppContext &context, Recording &recording);
 
     void setDrill(DrillActions *drill) { m_drill = drill; }
     void setAfterRecordDialog(TAfterRecordDlg *dialog) { m_afterRecord = dialog; }
@@ -31,6 +32,7 @@ protected:
     void FormShow() override;
 
 private:
+    Recording &m_recording;
     QLabel *Label1;
     QLineEdit *Edit1;
     UpDown *UpDown1;

@@ -1,8 +1,8 @@
 #include "VerdictLine.h"
 
-#include "ColorValue.h"
-#include "ControlNames.h"
 #include "DrillIcons.h"
+#include "components/ColorValue.h"
+#include "components/ControlNames.h"
 
 #include <QLabel>
 

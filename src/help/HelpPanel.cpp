@@ -1,9 +1,9 @@
 #include "HelpPanel.h"
 
 #include "HelpPages.h"
-#include "HtmlView.h"
-#include "Messages.h"
-#include "SystemLinks.h"
+#include "base/Messages.h"
+#include "base/SystemLinks.h"
+#include "components/HtmlView.h"
 
 #include <QDir>
 #include <QHBoxLayout>

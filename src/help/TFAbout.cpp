@@ -1,8 +1,8 @@
 #include "TFAbout.h"
 
-#include "Artwork.h"
-#include "NamedChild.h"
 #include "ProgramVersion.h"
+#include "components/Artwork.h"
+#include "components/NamedChild.h"
 
 #include <QFrame>
 #include <QLabel>

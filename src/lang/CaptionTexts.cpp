@@ -1,7 +1,7 @@
 #include "CaptionTexts.h"
 
 #include "LanguageKeys.h"
-#include "ProfileFile.h"
+#include "files/ProfileFile.h"
 
 #include <QDateTime>
 #include <QFileInfo>

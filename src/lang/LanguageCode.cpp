@@ -1,6 +1,7 @@
 #include "LanguageCode.h"
 
-#include "PathNames.h"
+#include "files/DataFiles.h"
+#include "files/PathNames.h"
 
 #include <algorithm>
 
@@ -26,12 +27,12 @@ QString atStartup(const QString &stored, QLocale::Language systemLanguage)
 
 QString languageFilePath(const QString &appDir, const QString &code)
 {
-    return PathNames::findIgnoringCase(appDir + u"sys/"_s + code + u".lng"_s);
+    return PathNames::findIgnoringCase(appDir + DataFiles::languageTexts(code));
 }
 
 QString helpPagePath(const QString &appDir, const QString &code)
 {
-    return PathNames::findIgnoringCase(appDir + u"sys/"_s + code + u"-help.html"_s);
+    return PathNames::findIgnoringCase(appDir + DataFiles::helpPage(code));
 }
 
 } // namespace LanguageCode

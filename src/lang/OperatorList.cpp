@@ -1,7 +1,8 @@
 #include "OperatorList.h"
 
-#include "PathNames.h"
-#include "TextLines.h"
+#include "files/DataFiles.h"
+#include "files/PathNames.h"
+#include "files/TextLines.h"
 
 #include <QFileInfo>
 
@@ -9,14 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace OperatorList {
 
-QString relativePath(const QString &languageCode)
-{
-    return u"sys/"_s + languageCode + u"OpSel.txt"_s;
-}
-
 QString path(const QString &appDir, const QString &languageCode)
 {
-    return PathNames::findIgnoringCase(appDir + relativePath(languageCode));
+    return PathNames::findIgnoringCase(appDir + DataFiles::operatorList(languageCode));
 }
 
 std::optional<QStringList> load(const QString &appDir, const QString &languageCode)
@@ -55,7 +51,7 @@ QList<std::pair<QString, SafeFile::Result>> createDefaultsIfMissing(const QStrin
     };
     QList<std::pair<QString, SafeFile::Result>> failed;
     for (const auto &[code, lines] : defaults) {
-        const QString file = appDir + relativePath(code);
+        const QString file = appDir + DataFiles::operatorList(code);
         if (const SafeFile::Result result = TextLines::write(file, lines);
             result != SafeFile::Result::Written)
             failed.append({file, result});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <QList>
 #include <QString>
@@ -12,8 +12,7 @@
 // alternate, random.
 namespace OperatorList {
 
-QString relativePath(const QString &languageCode);
-
+// The list of a language as read; none when it cannot be read.
 std::optional<QStringList> load(const QString &appDir, const QString &languageCode);
 
 // The list of a language, found without regard to letter case.

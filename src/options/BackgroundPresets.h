@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GradientSpec.h"
+#include "settings/GradientSpec.h"
 
 #include <QString>
 

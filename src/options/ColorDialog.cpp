@@ -1,6 +1,6 @@
 #include "ColorDialog.h"
 
-#include "ColorChooser.h"
+#include "base/ColorChooser.h"
 
 std::optional<int> ColorDialog::Execute()
 {

@@ -1,6 +1,6 @@
 #include "OptionIcons.h"
 
-#include "IconCanvas.h"
+#include "components/IconCanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,12 +1,12 @@
 #include "TFColor.h"
 
-#include "AppContext.h"
 #include "BackgroundPresets.h"
-#include "ControlNames.h"
-#include "NamedChild.h"
 #include "OptionIcons.h"
 #include "TGradient.h"
 #include "TMakeBackGround.h"
+#include "base/AppContext.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
 
 #include <QFrame>
 #include <QLabel>

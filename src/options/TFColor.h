@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CaptionedDialog.h"
 #include "ColorDialog.h"
-#include "GradientSpec.h"
+#include "base/CaptionedDialog.h"
+#include "settings/GradientSpec.h"
 
 #include <array>
 

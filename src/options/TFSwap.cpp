@@ -1,9 +1,9 @@
 #include "TFSwap.h"
 
-#include "AppContext.h"
-#include "ControlNames.h"
-#include "NamedChild.h"
-#include "UpDown.h"
+#include "base/AppContext.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
+#include "components/UpDown.h"
 
 #include <QFrame>
 #include <QGridLayout>

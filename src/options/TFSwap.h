@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptionedDialog.h"
+#include "base/CaptionedDialog.h"
 
 class QLabel;
 class QLineEdit;

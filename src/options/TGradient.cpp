@@ -1,6 +1,6 @@
 #include "TGradient.h"
 
-#include "ColorValue.h"
+#include "components/ColorValue.h"
 
 #include <QPainter>
 

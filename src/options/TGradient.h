@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GradientSpec.h"
 #include "GradientTable.h"
+#include "settings/GradientSpec.h"
 
 #include <QWidget>
 

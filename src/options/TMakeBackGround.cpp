@@ -1,7 +1,7 @@
 #include "TMakeBackGround.h"
 
-#include "ControlNames.h"
-#include "NamedChild.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DailyTotals.h"
+#include "history/DailyTotals.h"
 
 #include <QLocale>
 #include <QWidget>

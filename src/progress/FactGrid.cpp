@@ -1,6 +1,6 @@
 #include "FactGrid.h"
 
-#include "ProgressModel.h"
+#include "history/ProgressModel.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fact.h"
 #include "MasteryLook.h"
+#include "facts/Fact.h"
 
 #include <QLocale>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "HistorySaving.h"
 
-#include "History.h"
-#include "Messages.h"
+#include "base/Messages.h"
+#include "history/History.h"
 
 namespace HistorySaving {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Mastery.h"
+#include "history/Mastery.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,12 +1,12 @@
 #include "TFProgress.h"
 
-#include "AppContext.h"
 #include "DailyChart.h"
 #include "FactGrid.h"
 #include "MasteryLegend.h"
-#include "NamedChild.h"
-#include "OperatorKind.h"
-#include "WeakFacts.h"
+#include "base/AppContext.h"
+#include "components/NamedChild.h"
+#include "facts/OperatorKind.h"
+#include "history/WeakFacts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptionedDialog.h"
-#include "ProgressModel.h"
+#include "base/CaptionedDialog.h"
+#include "history/ProgressModel.h"
 
 #include <QStringList>
 

@@ -9,10 +9,6 @@
 // The saved choice of tables: one table number per line.
 namespace ChoiceFile {
 
-using namespace Qt::StringLiterals;
-
-inline const QString RelativePath = u"sys/choices.txt"_s;
-
 struct Choice
 {
     QList<int> tables;                 // the numbers 1 to 12, in file order

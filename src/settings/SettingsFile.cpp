@@ -1,7 +1,7 @@
 #include "SettingsFile.h"
 
-#include "OperatorKind.h"
-#include "ProfileFile.h"
+#include "facts/OperatorKind.h"
+#include "files/ProfileFile.h"
 
 #include <algorithm>
 

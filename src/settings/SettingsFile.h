@@ -12,10 +12,6 @@ class ProfileFile;
 // What start-up reads from the settings file and what the quit writes back.
 namespace SettingsFile {
 
-using namespace Qt::StringLiterals;
-
-inline const QString RelativePath = u"sys/multable.ini"_s;
-
 // Everything the quit writes, gathered from the windows that hold it.
 struct QuitValues
 {

@@ -1,10 +1,7 @@
 #include "WrittenFiles.h"
 
-#include "ChoiceFile.h"
-#include "OperatorList.h"
-#include "SafeFile.h"
-#include "SettingsFile.h"
-#include "SoundSequence.h"
+#include "files/DataFiles.h"
+#include "files/SafeFile.h"
 
 #include <QFileInfo>
 
@@ -15,12 +12,12 @@ namespace WrittenFiles {
 QStringList names()
 {
     QStringList names;
-    for (const QString &relative : {SettingsFile::RelativePath, ChoiceFile::RelativePath,
-                                    OperatorList::relativePath(u"en"_s),
-                                    OperatorList::relativePath(u"fr"_s), u"sys/SoundStr.txt"_s})
+    for (const QString &relative : {DataFiles::settings(), DataFiles::choices(),
+                                    DataFiles::operatorList(u"en"_s),
+                                    DataFiles::operatorList(u"fr"_s), DataFiles::soundSetTitles()})
         names << QFileInfo(relative).fileName();
-    for (int number = 1; number <= SoundSequence::SetCount; ++number)
-        names << u"Sound%1.txt"_s.arg(number);
+    for (int number = 1; number <= DataFiles::SoundSetCount; ++number)
+        names << QFileInfo(DataFiles::soundSet(number)).fileName();
     return names;
 }
 

@@ -1,10 +1,10 @@
 #include "EventSounds.h"
 
-#include "AppContext.h"
 #include "AudioSystem.h"
-#include "Messages.h"
-#include "PathNames.h"
-#include "TextExcerpt.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "files/PathNames.h"
+#include "files/TextExcerpt.h"
 
 #include <QDir>
 

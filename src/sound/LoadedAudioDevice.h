@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AudioDevice.h"
-#include "LoadedModule.h"
+#include "base/LoadedModule.h"
 
 // The sound output of the audio module that lies beside the executable. The
 // module, and with it the sound libraries, is loaded on first use, so that a

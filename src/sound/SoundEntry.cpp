@@ -1,7 +1,7 @@
 #include "SoundEntry.h"
 
-#include "Cp1252.h"
-#include "PathNames.h"
+#include "files/Cp1252.h"
+#include "files/PathNames.h"
 
 #include <QDir>
 

@@ -1,8 +1,9 @@
 #include "SoundSequence.h"
 
-#include "PathNames.h"
 #include "SoundEntry.h"
-#include "TextLines.h"
+#include "files/DataFiles.h"
+#include "files/PathNames.h"
+#include "files/TextLines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ SoundSequence SoundSequence::defaults()
 
 QString SoundSequence::filePath(const QString &appDir, int number)
 {
-    return PathNames::findIgnoringCase(appDir + u"sys/Sound%1.txt"_s.arg(number));
+    return PathNames::findIgnoringCase(appDir + DataFiles::soundSet(number));
 }
 
 std::optional<SoundSequence> SoundSequence::load(const QString &path)

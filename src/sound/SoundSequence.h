@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SafeFile.h"
 #include "SoundEvent.h"
+#include "files/SafeFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,6 @@ class SoundSequence
 {
 public:
     static constexpr int EntryCount = 8;
-    static constexpr int SetCount = 5;
 
     // Eight empty entries.
     SoundSequence();

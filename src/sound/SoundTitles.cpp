@@ -1,7 +1,8 @@
 #include "SoundTitles.h"
 
-#include "PathNames.h"
-#include "TextLines.h"
+#include "files/DataFiles.h"
+#include "files/PathNames.h"
+#include "files/TextLines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,7 @@ QStringList initialChoices()
 
 QString choicesPath(const QString &appDir)
 {
-    return PathNames::findIgnoringCase(appDir + u"sys/SoundStr.txt"_s);
+    return PathNames::findIgnoringCase(appDir + DataFiles::soundSetTitles());
 }
 
 std::optional<QStringList> loadChoices(const QString &path, const QStringList &current)
@@ -53,7 +54,7 @@ QStringList initialEventTitles()
 
 QString eventTitlesPath(const QString &appDir, const QString &languageCode)
 {
-    return PathNames::findIgnoringCase(appDir + u"sys/%1-soundevents.txt"_s.arg(languageCode));
+    return PathNames::findIgnoringCase(appDir + DataFiles::soundEvents(languageCode));
 }
 
 std::optional<QStringList> loadEventTitles(const QString &path)

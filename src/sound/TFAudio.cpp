@@ -1,16 +1,16 @@
 #include "TFAudio.h"
 
-#include "AppContext.h"
-#include "ControlNames.h"
 #include "EventSounds.h"
-#include "Messages.h"
-#include "NamedChild.h"
-#include "ScreenCentre.h"
 #include "SoundEntry.h"
 #include "SoundTitles.h"
 #include "TMediaPlayer.h"
-#include "TextExcerpt.h"
-#include "TextLines.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
+#include "components/ScreenCentre.h"
+#include "files/TextExcerpt.h"
+#include "files/TextLines.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptionedDialog.h"
 #include "SoundSequence.h"
+#include "base/CaptionedDialog.h"
 
 #include <array>
 

@@ -1,18 +1,18 @@
 #include "TFSound.h"
 
-#include "AppContext.h"
 #include "AudioDevice.h"
 #include "AudioSystem.h"
-#include "ControlNames.h"
 #include "EventSounds.h"
-#include "Messages.h"
-#include "NamedChild.h"
-#include "ScreenCentre.h"
 #include "SoundSequence.h"
 #include "SoundTitles.h"
 #include "TFAudio.h"
 #include "TFSoundTest.h"
-#include "TextExcerpt.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
+#include "components/ScreenCentre.h"
+#include "files/TextExcerpt.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #include "TFSoundTest.h"
 
-#include "ControlNames.h"
-#include "NamedChild.h"
 #include "SoundSequence.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
 #include "TMediaPlayer.h"
 
-#include "Artwork.h"
-#include "ControlNames.h"
-#include "Messages.h"
-#include "NamedChild.h"
+#include "base/Messages.h"
+#include "components/Artwork.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

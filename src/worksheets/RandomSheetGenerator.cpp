@@ -1,6 +1,6 @@
 #include "RandomSheetGenerator.h"
 
-#include "Random.h"
+#include "base/Random.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fact.h"
-#include "OperatorKind.h"
+#include "facts/Fact.h"
+#include "facts/OperatorKind.h"
 
 #include <QList>
 

@@ -1,19 +1,20 @@
 #include "SheetCommand.h"
 
-#include "ChoiceFile.h"
-#include "GradientSpec.h"
-#include "HistoryFile.h"
-#include "LanguageCode.h"
-#include "MultiplicatorRange.h"
-#include "OperatorList.h"
-#include "ProfileFile.h"
-#include "Random.h"
-#include "ReportPdf.h"
-#include "SettingsFile.h"
 #include "SheetCommandLine.h"
-#include "TextLines.h"
 #include "WeakFactSheet.h"
 #include "Worksheets.h"
+#include "base/Random.h"
+#include "facts/MultiplicatorRange.h"
+#include "files/DataFiles.h"
+#include "files/ProfileFile.h"
+#include "files/TextLines.h"
+#include "history/HistoryFile.h"
+#include "lang/LanguageCode.h"
+#include "lang/OperatorList.h"
+#include "report/ReportPdf.h"
+#include "settings/ChoiceFile.h"
+#include "settings/GradientSpec.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ QStringList decimalTexts(const QList<int> &numbers)
 // The saved choice of tables; empty when there is none.
 QList<int> savedTables(const QString &appDir, QTextStream &err)
 {
-    const QString path = appDir + ChoiceFile::RelativePath;
+    const QString path = appDir + DataFiles::choices();
     const std::optional<QStringList> lines = TextLines::read(path);
     if (!lines) {
         err << u"numerillo: cannot open file %1\n"_s.arg(QDir::toNativeSeparators(path));
@@ -66,7 +67,7 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     }
     const SheetRequest &command = *parsed.request;
 
-    const ProfileFile settings(appDir + SettingsFile::RelativePath);
+    const ProfileFile settings(appDir + DataFiles::settings());
     const QString language = command.languageCode.value_or(
         LanguageCode::atStartup(SettingsFile::storedLanguage(settings), QLocale::system().language()));
     const QString languageFile = LanguageCode::languageFilePath(appDir, language);
@@ -77,7 +78,7 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     RandomWorksheetRequest request;
     std::optional<QList<Fact>> weakFacts;
     if (command.sheet == WorksheetKind::WeakFacts)
-        weakFacts = WeakFactSheet::facts(HistoryFile::read(appDir + u"sys/history.txt"_s).answers,
+        weakFacts = WeakFactSheet::facts(HistoryFile::read(appDir + DataFiles::history()).answers,
                                          QDate::currentDate());
     const bool drawsTables = command.sheet == WorksheetKind::Random
                              || (command.sheet == WorksheetKind::WeakFacts && !weakFacts);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OperatorKind.h"
 #include "Worksheets.h"
+#include "facts/OperatorKind.h"
 
 #include <QList>
 #include <QString>

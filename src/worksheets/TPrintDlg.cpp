@@ -1,14 +1,15 @@
 #include "TPrintDlg.h"
 
-#include "AppContext.h"
-#include "ControlNames.h"
-#include "Messages.h"
-#include "NamedChild.h"
-#include "OperatorList.h"
-#include "ProfileFile.h"
-#include "SettingsFile.h"
 #include "WeakFactSheet.h"
 #include "WorksheetOutput.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "components/ControlNames.h"
+#include "components/NamedChild.h"
+#include "files/DataFiles.h"
+#include "files/ProfileFile.h"
+#include "lang/OperatorList.h"
+#include "settings/SettingsFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -111,7 +112,7 @@ void TPrintDlg::loadOperators()
     const AppContext &ctx = context();
     const std::optional<QStringList> names = OperatorList::load(ctx.AppDir, ctx.LanguageCode);
     if (!names) {
-        const QString path = ctx.path(OperatorList::relativePath(ctx.LanguageCode));
+        const QString path = ctx.path(DataFiles::operatorList(ctx.LanguageCode));
         Messages::show(u"Cannot open file %1"_s.arg(QDir::toNativeSeparators(path)));
     }
     OperBox->clear();
@@ -127,7 +128,7 @@ void TPrintDlg::selectOperator()
         OperBox->setCurrentIndex(drill);
         return;
     }
-    ProfileFile settings(context().path(SettingsFile::RelativePath));
+    ProfileFile settings(context().path(DataFiles::settings()));
     const int stored = SettingsFile::storedOperationIndex(settings);
     if (stored >= 0 && stored < OperBox->count()) {
         OperBox->setCurrentIndex(stored);

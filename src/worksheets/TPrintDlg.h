@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptionedDialog.h"
 #include "Worksheets.h"
+#include "base/CaptionedDialog.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPage.h"
+#include "report/ReportPage.h"
 
 // The double-entry multiplication grid: the column headers 2 to 12 across
 // the top, the row headers 1 to 12 down the left, every product in its cell.

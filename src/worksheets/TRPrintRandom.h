@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RandomSheetGenerator.h"
-#include "ReportPage.h"
+#include "report/ReportPage.h"
 
 // The random worksheet: a header with the chosen tables and the options,
 // three columns of operations with blanks for the answers, and a footer.

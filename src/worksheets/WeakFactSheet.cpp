@@ -1,7 +1,7 @@
 #include "WeakFactSheet.h"
 
-#include "ProgressModel.h"
-#include "WeakFacts.h"
+#include "history/ProgressModel.h"
+#include "history/WeakFacts.h"
 
 namespace WeakFactSheet {
 

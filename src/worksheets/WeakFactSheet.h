@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Answer.h"
-#include "Fact.h"
+#include "facts/Fact.h"
+#include "history/Answer.h"
 
 #include <QDate>
 #include <QList>

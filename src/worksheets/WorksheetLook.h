@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPage.h"
+#include "report/ReportPage.h"
 
 // What the four worksheets share: their face and the maker's address.
 namespace WorksheetLook {

@@ -1,11 +1,11 @@
 #include "WorksheetOutput.h"
 
-#include "Messages.h"
-#include "PrintOutput.h"
-#include "PrintSystem.h"
-#include "ReportPage.h"
-#include "ReportPainter.h"
-#include "ReportPdf.h"
+#include "base/Messages.h"
+#include "report/PrintOutput.h"
+#include "report/PrintSystem.h"
+#include "report/ReportPage.h"
+#include "report/ReportPainter.h"
+#include "report/ReportPdf.h"
 
 #include <QFileDialog>
 #include <QStandardPaths>

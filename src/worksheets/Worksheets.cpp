@@ -1,7 +1,7 @@
 #include "Worksheets.h"
 
-#include "LanguageKeys.h"
 #include "WorksheetLook.h"
+#include "lang/LanguageKeys.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CaptionTexts.h"
 #include "RandomSheetGenerator.h"
 #include "TRPrintAllWith.h"
 #include "TRPrintAllWithout.h"
 #include "TRPrintGrid.h"
 #include "TRPrintRandom.h"
+#include "lang/CaptionTexts.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // The start's background thread hands the start window a logo that is the
 // one the window would draw itself, and never holds up the program's end.
 
-#include "Artwork.h"
-#include "BackgroundStart.h"
+#include "app/BackgroundStart.h"
+#include "components/Artwork.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

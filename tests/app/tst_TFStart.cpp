@@ -1,14 +1,14 @@
 #include "AppDirFixture.h"
-#include "Cp1252.h"
 #include "MessageRecorder.h"
-#include "ProfileFile.h"
-#include "TFCalculator.h"
-#include "TFStart.h"
-#include "TFSwap.h"
-#include "TGradient.h"
-#include "UpDown.h"
 #include "WindowControls.h"
-#include "WindowSet.h"
+#include "app/TFStart.h"
+#include "app/WindowSet.h"
+#include "components/UpDown.h"
+#include "drill/TFCalculator.h"
+#include "files/Cp1252.h"
+#include "files/ProfileFile.h"
+#include "options/TFSwap.h"
+#include "options/TGradient.h"
 
 #include <QAction>
 #include <QApplication>

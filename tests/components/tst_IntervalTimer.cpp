@@ -1,4 +1,4 @@
-#include "IntervalTimer.h"
+#include "components/IntervalTimer.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The program's style frames the control that has the keyboard focus clearly,
 // whether the focus came by key or by mouse, and only that control.
 
-#include "ProgramStyle.h"
+#include "components/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

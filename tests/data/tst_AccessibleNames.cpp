@@ -6,8 +6,8 @@
 // language. Reads data/, never writes it.
 
 #include "DeliveredProgram.h"
-#include "TFStart.h"
-#include "WindowSet.h"
+#include "app/TFStart.h"
+#include "app/WindowSet.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

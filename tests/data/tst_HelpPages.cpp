@@ -2,7 +2,7 @@
 // their links and pictures, and that the program's HTML display shows them.
 // The pages are only read, never written.
 
-#include "Cp1252.h"
+#include "files/Cp1252.h"
 
 #include <QtTest>
 

@@ -4,10 +4,10 @@
 // drill comments fit the result line, keyboard accelerators don't clash within
 // a window, and the short labels fit their controls. Reads, never writes.
 
-#include "Cp1252.h"
-#include "LanguageKeys.h"
-#include "ProfileFile.h"
-#include "TextLines.h"
+#include "files/Cp1252.h"
+#include "files/ProfileFile.h"
+#include "files/TextLines.h"
+#include "lang/LanguageKeys.h"
 
 #include <QFile>
 #include <QFont>

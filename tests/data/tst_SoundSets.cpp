@@ -2,8 +2,9 @@
 // can be opened by the program's decoder, is short, and is neither silent nor
 // clipped. Reads the repository's data/ folder, never writes it.
 
-#include "SoundEntry.h"
-#include "TextLines.h"
+#include "files/DataFiles.h"
+#include "files/TextLines.h"
+#include "sound/SoundEntry.h"
 
 #include <QFile>
 #include <QSet>
@@ -21,7 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString DataDir = QString::fromUtf8(NUMERILLO_SOURCE_DIR "/data/");
-constexpr int SetCount = 5;
 constexpr int EventCount = 8;
 constexpr int TitleMaxLength = 10;
 
@@ -103,10 +103,10 @@ void tst_SoundSets::titleListHasSilenceAndFiveShortTitles()
     QVERIFY2(endsEveryLineWithCrLf(rawBytes(path)), qPrintable(path));
     const auto lines = TextLines::read(path);
     QVERIFY2(lines, qPrintable(path));
-    QCOMPARE(lines->size(), 1 + SetCount);
+    QCOMPARE(lines->size(), 1 + DataFiles::SoundSetCount);
     QCOMPARE(lines->first(), u"Silence..."_s);
     QSet<QString> seen;
-    for (int n = 1; n <= SetCount; ++n) {
+    for (int n = 1; n <= DataFiles::SoundSetCount; ++n) {
         const QString title = lines->at(n);
         QVERIFY2(!title.trimmed().isEmpty(), qPrintable(QString("set %1 has no title").arg(n)));
         QVERIFY2(title.size() <= TitleMaxLength, qPrintable(title));
@@ -118,7 +118,7 @@ void tst_SoundSets::titleListHasSilenceAndFiveShortTitles()
 void tst_SoundSets::soundSet_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 1; n <= SetCount; ++n)
+    for (int n = 1; n <= DataFiles::SoundSetCount; ++n)
         QTest::addRow("Sound%d.txt", n) << n;
 }
 
@@ -159,7 +159,7 @@ void tst_SoundSets::someSetIsInMp3()
 {
     // The sequence editor offers "*.wav;*.mp3": the delivered sets use both.
     bool foundMp3 = false;
-    for (int n = 1; n <= SetCount && !foundMp3; ++n) {
+    for (int n = 1; n <= DataFiles::SoundSetCount && !foundMp3; ++n) {
         const auto entries = TextLines::read(DataDir + QString("sys/Sound%1.txt").arg(n));
         QVERIFY(entries);
         for (const QString &entry : *entries)

@@ -6,12 +6,12 @@
 // drill window's result and comment lines are also measured with every state
 // text and comment they can show. Reads data/, never writes it.
 
-#include "CaptionTexts.h"
 #include "DeliveredProgram.h"
-#include "TFAudio.h"
-#include "TFCalculator.h"
 #include "WindowControls.h"
-#include "WindowSet.h"
+#include "app/WindowSet.h"
+#include "drill/TFCalculator.h"
+#include "lang/CaptionTexts.h"
+#include "sound/TFAudio.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "DrillProgram.h"
 
-#include "DrillTimers.h"
-#include "IntervalTimer.h"
-#include "TFCalculator.h"
-#include "TFStart.h"
+#include "app/TFStart.h"
+#include "components/IntervalTimer.h"
+#include "drill/DrillTimers.h"
+#include "drill/TFCalculator.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "DrillProgram.h"
-#include "DrillTimers.h"
-#include "DropDownList.h"
-#include "IntervalTimer.h"
-#include "TFCalculator.h"
+#include "components/DropDownList.h"
+#include "components/IntervalTimer.h"
+#include "drill/DrillTimers.h"
+#include "drill/TFCalculator.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>

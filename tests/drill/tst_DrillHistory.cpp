@@ -1,6 +1,7 @@
 #include "DrillProgram.h"
-#include "HistoryFile.h"
-#include "TFCalculator.h"
+#include "drill/TFCalculator.h"
+#include "files/DataFiles.h"
+#include "history/HistoryFile.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -104,11 +105,11 @@ void tst_DrillHistory::answersReachTheFileWhenTheDrillCloses()
     const Fact first = questionOnScreen(program.state());
     program.answer(program.expected());
     program.answer(u"100"_s);
-    QVERIFY(!program.dir.exists(u"sys/history.txt"_s));
+    QVERIFY(!program.dir.exists(DataFiles::history()));
 
     QTest::mouseClick(program.find<QPushButton>(u"BitBtn1"_s), Qt::LeftButton);
     QVERIFY(!program.drill->isVisible());
-    const HistoryFile::Contents saved = HistoryFile::read(program.dir.path(u"sys/history.txt"_s));
+    const HistoryFile::Contents saved = HistoryFile::read(program.dir.path(DataFiles::history()));
     QCOMPARE(saved.answers.size(), 2);
     QCOMPARE(saved.answers.first().fact, first);
     QCOMPARE(saved.answers.first().verdict, Verdict::Right);

@@ -1,9 +1,9 @@
-#include "AppSettings.h"
-#include "DrillTimers.h"
-#include "GradientSpec.h"
-#include "IntervalTimer.h"
-#include "ProfileFile.h"
-#include "SettingsFile.h"
+#include "components/IntervalTimer.h"
+#include "drill/DrillTimers.h"
+#include "files/ProfileFile.h"
+#include "settings/AppSettings.h"
+#include "settings/GradientSpec.h"
+#include "settings/SettingsFile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "DrillState.h"
-#include "Judgement.h"
+#include "drill/DrillState.h"
+#include "drill/Judgement.h"
 
 #include <QtTest>
 

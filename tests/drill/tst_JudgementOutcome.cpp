@@ -1,4 +1,4 @@
-#include "JudgementOutcome.h"
+#include "drill/JudgementOutcome.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "Marking.h"
+#include "drill/Marking.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "OperatorKind.h"
-#include "QuestionGenerator.h"
-#include "Random.h"
+#include "base/Random.h"
+#include "drill/QuestionGenerator.h"
+#include "facts/OperatorKind.h"
 
 #include <QtTest>
 

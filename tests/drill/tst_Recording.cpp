@@ -1,4 +1,4 @@
-#include "Recording.h"
+#include "drill/Recording.h"
 
 #include <QtTest>
 

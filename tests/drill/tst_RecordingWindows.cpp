@@ -1,6 +1,6 @@
 #include "DrillProgram.h"
-#include "IntervalTimer.h"
-#include "TFCalculator.h"
+#include "components/IntervalTimer.h"
+#include "drill/TFCalculator.h"
 
 #include <QLabel>
 #include <QLineEdit>

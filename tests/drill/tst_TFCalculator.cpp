@@ -1,15 +1,15 @@
 #include "AppDirFixture.h"
-#include "ColorValue.h"
-#include "DrillIcons.h"
-#include "HelpPanel.h"
-#include "Judgement.h"
-#include "LinkLabel.h"
 #include "MessageRecorder.h"
-#include "TFCalculator.h"
-#include "TFStart.h"
-#include "TGradient.h"
 #include "WindowControls.h"
-#include "WindowSet.h"
+#include "app/TFStart.h"
+#include "app/WindowSet.h"
+#include "components/ColorValue.h"
+#include "components/LinkLabel.h"
+#include "drill/DrillIcons.h"
+#include "drill/Judgement.h"
+#include "drill/TFCalculator.h"
+#include "help/HelpPanel.h"
+#include "options/TGradient.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -170,7 +170,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-    DrillState &state() const { return windows->context.drill; }
+    DrillState &state() const { return windows->drill.state; }
     QString expected() const { return QString::number(state().Expected); }
 
     void answer(const QString &typed) const

@@ -1,7 +1,8 @@
 #include "DrillProgram.h"
-#include "HistoryFile.h"
-#include "TFCalculator.h"
-#include "TFStart.h"
+#include "app/TFStart.h"
+#include "drill/TFCalculator.h"
+#include "files/DataFiles.h"
+#include "history/HistoryFile.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -51,7 +52,7 @@ private slots:
 void tst_WeakFactDrill::theWeakFactsAreReviewedWithTheirFamilies()
 {
     DrillProgram program({}, u"en"_s, DrillProgram::Shown::StartWindow);
-    program.dir.write(u"sys/history.txt"_s, WeakHistory);
+    program.dir.write(DataFiles::history(), WeakHistory);
     TFStart *start = program.windows->FStart;
 
     QStringList posed;
@@ -95,7 +96,7 @@ void tst_WeakFactDrill::theWeakFactsAreReviewedWithTheirFamilies()
     // Back in the start window, the review's answers in the history file.
     QVERIFY(start->isVisible());
     QVERIFY(!program.drill->isVisible());
-    const HistoryFile::Contents saved = HistoryFile::read(program.dir.path(u"sys/history.txt"_s));
+    const HistoryFile::Contents saved = HistoryFile::read(program.dir.path(DataFiles::history()));
     QCOMPARE(saved.answers.size(), HistoryAnswers + weak.size());
     QCOMPARE(saved.answers.last().verdict, Verdict::Right);
 }

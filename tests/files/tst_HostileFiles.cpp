@@ -1,18 +1,18 @@
 // What the pupil gets when the program's files are damaged, special or on a
 // disk that fails: a message, the old file whole, and the program going on.
 
-#include "Cp1252.h"
 #include "DiskFull.h"
-#include "HelpPanel.h"
-#include "LanguageCode.h"
 #include "PermissionChecks.h"
-#include "ProfileFile.h"
 #include "SoundProgram.h"
-#include "TFAudio.h"
-#include "TFCalculator.h"
-#include "TFSound.h"
-#include "TFStart.h"
 #include "WindowControls.h"
+#include "app/TFStart.h"
+#include "drill/TFCalculator.h"
+#include "files/Cp1252.h"
+#include "files/ProfileFile.h"
+#include "help/HelpPanel.h"
+#include "lang/LanguageCode.h"
+#include "sound/TFAudio.h"
+#include "sound/TFSound.h"
 
 #include <QAction>
 #include <QCheckBox>

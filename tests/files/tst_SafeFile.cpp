@@ -1,7 +1,7 @@
 #include "AppDirFixture.h"
 #include "DiskFull.h"
 #include "PermissionChecks.h"
-#include "SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <QFile>
 #include <QTest>

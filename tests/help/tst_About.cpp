@@ -1,4 +1,4 @@
-#include "TFAbout.h"
+#include "help/TFAbout.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,13 +1,13 @@
 #include "AppDirFixture.h"
-#include "HelpPanel.h"
-#include "HtmlView.h"
 #include "LinkRecorder.h"
 #include "MessageRecorder.h"
-#include "TFCalculator.h"
-#include "TFStart.h"
-#include "TGradient.h"
 #include "WindowControls.h"
-#include "WindowSet.h"
+#include "app/TFStart.h"
+#include "app/WindowSet.h"
+#include "components/HtmlView.h"
+#include "drill/TFCalculator.h"
+#include "help/HelpPanel.h"
+#include "options/TGradient.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -271,10 +271,10 @@ void tst_HelpPanels::enterClosesTheDrillPanel()
     QVERIFY(control<HelpPanel>(run.drill, u"Panel14"_s)->isHidden());
     QVERIFY(control<QFrame>(run.drill, u"Panel5"_s)->isVisible());
     // Enter answers again.
-    const int operations = run.windows->context.drill.OperationCount;
+    const int operations = run.windows->drill.state.OperationCount;
     QTest::keyClicks(control<QLineEdit>(run.drill, u"Ans"_s), u"5"_s);
     QTest::keyClick(control<QLineEdit>(run.drill, u"Ans"_s), Qt::Key_Return);
-    QCOMPARE(run.windows->context.drill.OperationCount, operations + 1);
+    QCOMPARE(run.windows->drill.state.OperationCount, operations + 1);
 }
 
 void tst_HelpPanels::enterClosesTheStartPanelInsteadOfStartingADrill()

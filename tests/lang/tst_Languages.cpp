@@ -1,7 +1,7 @@
 #include "AppDirFixture.h"
-#include "CaptionTexts.h"
-#include "LanguageCode.h"
-#include "LanguageKeys.h"
+#include "lang/CaptionTexts.h"
+#include "lang/LanguageCode.h"
+#include "lang/LanguageKeys.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "ColorValue.h"
-#include "GradientTable.h"
-#include "TGradient.h"
+#include "components/ColorValue.h"
+#include "options/GradientTable.h"
+#include "options/TGradient.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "AppDirFixture.h"
 #include "MessageRecorder.h"
-#include "TFStart.h"
-#include "TFSwap.h"
-#include "UpDown.h"
 #include "WindowControls.h"
-#include "WindowSet.h"
+#include "app/TFStart.h"
+#include "app/WindowSet.h"
+#include "components/UpDown.h"
+#include "options/TFSwap.h"
 
 #include <QLabel>
 #include <QLineEdit>

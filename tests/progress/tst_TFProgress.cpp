@@ -1,10 +1,11 @@
 #include "AppDirFixture.h"
-#include "Cp1252.h"
-#include "DailyChart.h"
-#include "FactGrid.h"
 #include "MessageRecorder.h"
-#include "TFProgress.h"
-#include "WindowSet.h"
+#include "app/WindowSet.h"
+#include "files/Cp1252.h"
+#include "files/DataFiles.h"
+#include "progress/DailyChart.h"
+#include "progress/FactGrid.h"
+#include "progress/TFProgress.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -42,7 +43,7 @@ struct Program
     {
         dir.write(u"sys/en.lng"_s, languageFile(u"English"_s));
         dir.write(u"sys/fr.lng"_s, languageFile(u"Fran\u00e7ais"_s));
-        dir.write(u"sys/history.txt"_s, history);
+        dir.write(DataFiles::history(), history);
         windows = std::make_unique<WindowSet>(dir.path());
         windows->context.LanguageCode = u"en"_s;
         progress = std::make_unique<TFProgress>(windows->context);
@@ -210,7 +211,7 @@ void tst_TFProgress::unreadableHistory()
     QVERIFY(program.progress->isVisible());
     QCOMPARE(program.control<QLabel>("TotalsLbl")->text(), u"0 0 0"_s);
     QVERIFY(program.recorder.messages.isEmpty());
-    QCOMPARE(program.dir.read(u"sys/history.txt"_s), history);
+    QCOMPARE(program.dir.read(DataFiles::history()), history);
 }
 
 QTEST_MAIN(tst_TFProgress)

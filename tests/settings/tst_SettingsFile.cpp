@@ -1,6 +1,7 @@
 #include "AppDirFixture.h"
-#include "ProfileFile.h"
-#include "SettingsFile.h"
+#include "files/DataFiles.h"
+#include "files/ProfileFile.h"
+#include "settings/SettingsFile.h"
 
 #include <QTest>
 
@@ -29,9 +30,9 @@ struct Read
 Read readFrom(const QByteArray &contents)
 {
     AppDirFixture dir;
-    dir.write(SettingsFile::RelativePath, contents);
+    dir.write(DataFiles::settings(), contents);
     Read read;
-    SettingsFile::read(ProfileFile(dir.path(SettingsFile::RelativePath)), read.settings, read.background);
+    SettingsFile::read(ProfileFile(dir.path(DataFiles::settings())), read.settings, read.background);
     return read;
 }
 
@@ -107,7 +108,7 @@ void tst_SettingsFile::readsStoredValues()
 void tst_SettingsFile::writesSectionsInOrderFromNothing()
 {
     AppDirFixture dir;
-    dir.remove(SettingsFile::RelativePath);
+    dir.remove(DataFiles::settings());
     SettingsFile::QuitValues values;
     values.language = u"fr"_s;
     values.range = 4;
@@ -116,11 +117,11 @@ void tst_SettingsFile::writesSectionsInOrderFromNothing()
     values.background.orientation = GradientSpec::goVertical;
     values.background.StartColor = -5;
 
-    ProfileFile file(dir.path(SettingsFile::RelativePath));
+    ProfileFile file(dir.path(DataFiles::settings()));
     SettingsFile::write(file, values);
     QCOMPARE(file.save(), SafeFile::Result::Written);
 
-    QCOMPARE(dir.read(SettingsFile::RelativePath),
+    QCOMPARE(dir.read(DataFiles::settings()),
              QByteArray("[GLOBAL]\r\nLanguage=fr\r\nRange=4\r\nHideTextLeft=0\r\nHideTextRight=1\r\n"
                         "CalcColor=32647\r\nOperation=-1\r\n"
                         "[CHRONO]\r\nTimer1=3\r\nTimer2=1\r\nJauge=1\r\nCouleur=32647\r\n"
@@ -133,17 +134,17 @@ void tst_SettingsFile::writesSectionsInOrderFromNothing()
 void tst_SettingsFile::keepsWhatItDoesNotOwn()
 {
     AppDirFixture dir;
-    dir.write(SettingsFile::RelativePath,
+    dir.write(DataFiles::settings(),
               "; kept comment\r\n[PARENTS]\r\nNote=Tim, class 3\r\n[son]\r\nbouton=2\r\nVolume=7\r\n");
-    ProfileFile file(dir.path(SettingsFile::RelativePath));
+    ProfileFile file(dir.path(DataFiles::settings()));
     SettingsFile::write(file, SettingsFile::QuitValues{});
     QCOMPARE(file.save(), SafeFile::Result::Written);
 
-    const ProfileFile written(dir.path(SettingsFile::RelativePath));
+    const ProfileFile written(dir.path(DataFiles::settings()));
     QCOMPARE(written.readString(u"PARENTS"_s, u"Note"_s), u"Tim, class 3"_s);
     QCOMPARE(written.readInteger(u"SON"_s, u"Volume"_s, 0), 7);
     QCOMPARE(written.readInteger(u"SON"_s, u"Bouton"_s, 0), 1);
-    QVERIFY(dir.read(SettingsFile::RelativePath).startsWith("; kept comment\r\n[PARENTS]\r\n"));
+    QVERIFY(dir.read(DataFiles::settings()).startsWith("; kept comment\r\n[PARENTS]\r\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFile)

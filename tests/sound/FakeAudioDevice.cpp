@@ -1,6 +1,6 @@
 #include "FakeAudioDevice.h"
 
-#include "AudioSystem.h"
+#include "sound/AudioSystem.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioDevice.h"
+#include "sound/AudioDevice.h"
 
 #include <QStringList>
 

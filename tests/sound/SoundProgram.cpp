@@ -1,7 +1,7 @@
 #include "SoundProgram.h"
 
-#include "TFStart.h"
-#include "TextLines.h"
+#include "app/TFStart.h"
+#include "files/TextLines.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include "AppDirFixture.h"
 #include "FakeAudioDevice.h"
 #include "MessageRecorder.h"
-#include "SoundSequence.h"
-#include "WindowSet.h"
+#include "app/WindowSet.h"
+#include "sound/SoundSequence.h"
 
 #include <memory>
 

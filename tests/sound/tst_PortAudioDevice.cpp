@@ -3,7 +3,7 @@
 // whose .asoundrc makes the default output a raw file over the null device,
 // so no sound card is touched.
 
-#include "LoadedAudioDevice.h"
+#include "sound/LoadedAudioDevice.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // reading and writing a set, and the titles around the sets.
 
 #include "AppDirFixture.h"
-#include "SoundEntry.h"
-#include "SoundEvent.h"
-#include "SoundSequence.h"
-#include "SoundTitles.h"
+#include "sound/SoundEntry.h"
+#include "sound/SoundEvent.h"
+#include "sound/SoundSequence.h"
+#include "sound/SoundTitles.h"
 
 #include <QTest>
 

@@ -2,12 +2,12 @@
 // device, what is refused before it, and the play and stop buttons.
 
 #include "AppDirFixture.h"
-#include "AudioDevice.h"
-#include "AudioSystem.h"
 #include "FakeAudioDevice.h"
 #include "MessageRecorder.h"
-#include "SoundPlayer.h"
-#include "TMediaPlayer.h"
+#include "sound/AudioDevice.h"
+#include "sound/AudioSystem.h"
+#include "sound/SoundPlayer.h"
+#include "sound/TMediaPlayer.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -2,10 +2,10 @@
 // OK asks and writes.
 
 #include "SoundProgram.h"
-#include "TFAudio.h"
-#include "TFSound.h"
-#include "TMediaPlayer.h"
 #include "WindowControls.h"
+#include "sound/TFAudio.h"
+#include "sound/TFSound.h"
+#include "sound/TMediaPlayer.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 // listening to a set.
 
 #include "SoundProgram.h"
-#include "TFAudio.h"
-#include "TFCalculator.h"
-#include "TFSound.h"
-#include "TFSoundTest.h"
-#include "TFStart.h"
 #include "WindowControls.h"
+#include "app/TFStart.h"
+#include "drill/TFCalculator.h"
+#include "sound/TFAudio.h"
+#include "sound/TFSound.h"
+#include "sound/TFSoundTest.h"
 
 #include <QGroupBox>
 #include <QLabel>

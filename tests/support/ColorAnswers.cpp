@@ -1,6 +1,6 @@
 #include "ColorAnswers.h"
 
-#include "ColorChooser.h"
+#include "base/ColorChooser.h"
 
 ColorAnswers::ColorAnswers(QList<std::optional<int>> given)
     : answers(std::move(given))

@@ -2,7 +2,7 @@
 
 #include "AppDirFixture.h"
 #include "MessageRecorder.h"
-#include "WindowSet.h"
+#include "app/WindowSet.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "LinkRecorder.h"
 
-#include "SystemLinks.h"
+#include "base/SystemLinks.h"
 
 LinkRecorder::LinkRecorder()
 {

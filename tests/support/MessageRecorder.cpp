@@ -1,6 +1,6 @@
 #include "MessageRecorder.h"
 
-#include "Messages.h"
+#include "base/Messages.h"
 
 MessageRecorder::MessageRecorder(bool answer)
 {

@@ -1,6 +1,6 @@
 #include "FakePrintOutput.h"
 
-#include "PrintSystem.h"
+#include "report/PrintSystem.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintOutput.h"
+#include "report/PrintOutput.h"
 
 #include <QList>
 #include <QStringList>

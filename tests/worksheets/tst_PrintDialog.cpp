@@ -1,12 +1,13 @@
 #include "AppDirFixture.h"
-#include "Cp1252.h"
 #include "FakePrintOutput.h"
 #include "MessageRecorder.h"
-#include "TFCalculator.h"
-#include "TFProgress.h"
-#include "TFStart.h"
-#include "TPrintDlg.h"
-#include "WindowSet.h"
+#include "app/TFStart.h"
+#include "app/WindowSet.h"
+#include "drill/TFCalculator.h"
+#include "files/Cp1252.h"
+#include "files/DataFiles.h"
+#include "progress/TFProgress.h"
+#include "worksheets/TPrintDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -438,7 +439,7 @@ void tst_PrintDialog::weakFactSheetFromTheProgressWindow()
 {
     Program program;
     const QByteArray history = HistoryHeader + answers(7, upTo(12), "wrong") + answers(3, {3, 3, 3}, "right");
-    program.dir.write(u"sys/history.txt"_s, history);
+    program.dir.write(DataFiles::history(), history);
     QVERIFY(program.start());
     program.printWeakFacts({4, 9});
 
@@ -468,7 +469,7 @@ void tst_PrintDialog::weakFactSheetFromTheProgressWindow()
     QVERIFY(sevenSecond);
     QVERIFY(byTheTable);
     QVERIFY(byTheMultiplicator);
-    QCOMPARE(program.dir.read(u"sys/history.txt"_s), history);
+    QCOMPARE(program.dir.read(DataFiles::history()), history);
     QVERIFY(program.recorder.messages.isEmpty());
 }
 
@@ -477,7 +478,7 @@ void tst_PrintDialog::weakFactSheetFromTheProgressWindow()
 void tst_PrintDialog::weakFactSheetFallsBackToTheTickedTables()
 {
     Program program;
-    program.dir.write(u"sys/history.txt"_s, HistoryHeader + answers(7, upTo(11), "wrong"));
+    program.dir.write(DataFiles::history(), HistoryHeader + answers(7, upTo(11), "wrong"));
     QVERIFY(program.start());
     program.printWeakFacts({4, 9});
 

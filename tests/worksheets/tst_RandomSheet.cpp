@@ -1,6 +1,6 @@
-#include "Random.h"
-#include "RandomSheetGenerator.h"
-#include "Worksheets.h"
+#include "base/Random.h"
+#include "worksheets/RandomSheetGenerator.h"
+#include "worksheets/Worksheets.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "AppDirFixture.h"
-#include "Cp1252.h"
+#include "files/Cp1252.h"
+#include "files/DataFiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -183,10 +184,10 @@ void tst_SheetCommand::writesTheWeakFactSheet()
     QFETCH(QString, absent);
     const Program program;
     if (!history.isEmpty())
-        program.dir.write(u"sys/history.txt"_s, history);
+        program.dir.write(DataFiles::history(), history);
     const Run run = program.run({u"--pdf"_s, program.pdf(), u"--sheet"_s, u"weak"_s, u"--copies"_s, u"2"_s});
     QCOMPARE(run.status, 0);
-    QCOMPARE(program.dir.read(u"sys/history.txt"_s), history);
+    QCOMPARE(program.dir.read(DataFiles::history()), history);
     const QStringList pages = pdfPages(program.pdf());
     QCOMPARE(pages.size(), 2);
     for (const QString &page : pages) {

@@ -1,9 +1,9 @@
-#include "ReportPage.h"
-#include "ReportPainter.h"
-#include "TRPrintAllWith.h"
-#include "TRPrintAllWithout.h"
-#include "TRPrintGrid.h"
-#include "TRPrintRandom.h"
+#include "report/ReportPage.h"
+#include "report/ReportPainter.h"
+#include "worksheets/TRPrintAllWith.h"
+#include "worksheets/TRPrintAllWithout.h"
+#include "worksheets/TRPrintGrid.h"
+#include "worksheets/TRPrintRandom.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

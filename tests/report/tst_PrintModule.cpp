@@ -1,4 +1,4 @@
-#include "LoadedPrintOutput.h"
+#include "report/LoadedPrintOutput.h"
 
 #include <QApplication>
 #include <QPainter>

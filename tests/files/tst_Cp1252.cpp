@@ -1,5 +1,5 @@
-#include "Cp1252.h"
-#include "TextLines.h"
+#include "files/Cp1252.h"
+#include "files/TextLines.h"
 
 #include <QTest>
 

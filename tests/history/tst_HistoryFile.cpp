@@ -1,10 +1,11 @@
 #include "AppDirFixture.h"
-#include "DrillState.h"
-#include "History.h"
-#include "HistoryFile.h"
-#include "HistoryLine.h"
-#include "HistorySaving.h"
 #include "MessageRecorder.h"
+#include "drill/DrillState.h"
+#include "files/DataFiles.h"
+#include "history/History.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryLine.h"
+#include "progress/HistorySaving.h"
 
 #include <QtTest>
 
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString HistoryPath = u"sys/history.txt"_s;
+const QString HistoryPath = DataFiles::history();
 
 Answer answer(int table, int multiplicator, Verdict verdict = Verdict::Right, int milliseconds = 1500,
               FactSign sign = FactSign::Multiply)
@@ -351,19 +352,20 @@ void tst_HistoryFile::judgedQuestion()
     question.Sign = sign;
     question.SecondText = second;
     const QDateTime when(QDate(2026, 3, 14), QTime(16, 5, 9, 870));
-    const auto judged = Answer::judged(question, u"56"_s, Verdict::LateRight, 4100, when);
-    QCOMPARE(judged.has_value(), kept);
+    const auto fact = question.shownFact();
+    QCOMPARE(fact.has_value(), kept);
     if (!kept)
         return;
+    const auto judged = Answer::judged(*fact, u"56"_s, Verdict::LateRight, 4100, when);
     QFETCH(int, table);
     QFETCH(int, multiplicator);
-    QCOMPARE(judged->fact.table, table);
-    QCOMPARE(judged->fact.multiplicator, multiplicator);
-    QCOMPARE(judged->time, QTime(16, 5, 9));
-    QCOMPARE(judged->verdict, Verdict::LateRight);
-    QCOMPARE(judged->milliseconds, 4100);
+    QCOMPARE(judged.fact.table, table);
+    QCOMPARE(judged.fact.multiplicator, multiplicator);
+    QCOMPARE(judged.time, QTime(16, 5, 9));
+    QCOMPARE(judged.verdict, Verdict::LateRight);
+    QCOMPARE(judged.milliseconds, 4100);
     // The second is what the file keeps: the answer reads back the same.
-    QCOMPARE(HistoryLine::parse(HistoryLine::format(*judged).toLatin1()), judged);
+    QCOMPARE(HistoryLine::parse(HistoryLine::format(judged).toLatin1()), judged);
 }
 
 QTEST_GUILESS_MAIN(tst_HistoryFile)

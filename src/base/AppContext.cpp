@@ -1,6 +1,6 @@
 #include "AppContext.h"
 
-#include "LanguageCode.h"
+#include "lang/LanguageCode.h"
 
 using namespace Qt::StringLiterals;
 

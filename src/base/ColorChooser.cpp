@@ -1,6 +1,6 @@
 #include "ColorChooser.h"
 
-#include "ColorValue.h"
+#include "components/ColorValue.h"
 
 #include <QApplication>
 #include <QColorDialog>

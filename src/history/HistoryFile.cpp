@@ -1,8 +1,8 @@
 #include "HistoryFile.h"
 
-#include "Cp1252.h"
 #include "HistoryLine.h"
-#include "TextLines.h"
+#include "files/Cp1252.h"
+#include "files/TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LoadedModule.h"
 #include "PrintOutput.h"
+#include "base/LoadedModule.h"
 
 // The print output of the printing module that lies beside the executable.
 // The module, and with it Qt's print support and the printer system, is

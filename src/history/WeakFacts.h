@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fact.h"
 #include "ProgressModel.h"
+#include "facts/Fact.h"
 
 #include <QList>
 #include <QString>

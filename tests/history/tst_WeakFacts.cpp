@@ -1,4 +1,4 @@
-#include "WeakFacts.h"
+#include "history/WeakFacts.h"
 
 #include <QtTest>
 

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "AppSettings.h"
-#include "DrillState.h"
-#include "History.h"
-#include "Recording.h"
+#include "history/History.h"
+#include "settings/AppSettings.h"
 
 #include <QString>
 #include <QStringList>
 
 // What all windows share: the program folder, the interface language, the
-// settings, the drill record with its recording, the history of answers and
-// the operands the drill and the worksheets draw from.
+// settings, the history of answers and the operands the drill and the
+// worksheets draw from.
 struct AppContext
 {
     QString AppDir; // ends with "/"
     QString LanguageCode;
     AppSettings settings;
-    DrillState drill;
-    Recording recording{drill};
     History history;
 
     // The chosen tables and the usable multiplicators, ascending decimal

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "Fact.h"
-#include "Verdict.h"
+#include "facts/Fact.h"
+#include "facts/Verdict.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-
-#include <optional>
-
-struct DrillState;
 
 // One judged answer of the drill, as the history keeps it.
 struct Answer
@@ -22,11 +18,9 @@ struct Answer
     Verdict verdict = Verdict::Right;
     int milliseconds = 0; // from the question shown to the judgement
 
-    // The judgement of the question on screen, as the drill reports it; none
-    // for a question outside the tables 1 to 12.
-    static std::optional<Answer> judged(const DrillState &question, const QString &given,
-                                        Verdict verdict, int milliseconds,
-                                        const QDateTime &when = QDateTime::currentDateTime());
+    // A judgement of the drill, kept to the second.
+    static Answer judged(const Fact &fact, const QString &given, Verdict verdict, int milliseconds,
+                         const QDateTime &when = QDateTime::currentDateTime());
 
     friend bool operator==(const Answer &, const Answer &) = default;
 };

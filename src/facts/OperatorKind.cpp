@@ -1,6 +1,6 @@
 #include "OperatorKind.h"
 
-#include "ProfileFile.h"
+#include "files/ProfileFile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ProgressModel.h"
+#include "history/ProgressModel.h"
 
 #include <QtTest>
 

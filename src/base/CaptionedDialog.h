@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptionTexts.h"
+#include "lang/CaptionTexts.h"
 
 #include <QDialog>
 

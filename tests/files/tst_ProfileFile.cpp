@@ -1,5 +1,5 @@
 #include "AppDirFixture.h"
-#include "ProfileFile.h"
+#include "files/ProfileFile.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Mastery.h"
+#include "history/Mastery.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <QString>
 
