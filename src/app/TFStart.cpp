@@ -130,7 +130,7 @@ void TFStart::SetConfig(const ProfileFile &settings)
     GradientSpec background;
     SettingsFile::read(settings, context().settings, background);
     ui.Gradient1->setSpec(background);
-    setSmallestMultiplicator(context().settings.Range);
+    setSmallestMultiplicator(context().settings.smallestMultiplicator);
 }
 
 void TFStart::tickChosenTables()
@@ -253,7 +253,7 @@ void TFStart::FormActivate()
 {
     emit activated();
     if (m_dialogs.expert)
-        m_dialogs.expert->applySmallestMultiplicator(context().settings.Range);
+        m_dialogs.expert->applySmallestMultiplicator(context().settings.smallestMultiplicator);
     CanGo();
 }
 
@@ -308,7 +308,7 @@ void TFStart::openDrill()
     TFCalculator *drill = m_dialogs.drill;
     if (!drill)
         return;
-    if (context().settings.Bouton != 0 && !m_sounds.playToEnd(SoundEvent::StartDrill))
+    if (context().settings.soundSet != 0 && !m_sounds.playToEnd(SoundEvent::StartDrill))
         Messages::show(u"Sound problem..."_s);
     drill->setWindowState(windowState());
     hide();
@@ -369,7 +369,7 @@ void TFStart::BitBtn1Click()
 {
     if (m_quit)
         return;
-    const bool sound = context().settings.Bouton > 0;
+    const bool sound = context().settings.soundSet > 0;
     ui.Image1->setVisible(sound);
     QCoreApplication::processEvents();
     saveChoiceAndSettings();
@@ -418,7 +418,7 @@ void TFStart::saveChoiceAndSettings()
     SettingsFile::QuitValues values;
     if (!m_keepStoredLanguage)
         values.language = ctx.LanguageCode;
-    values.range = ctx.LBRange.isEmpty() ? ctx.settings.Range : ctx.LBRange.first().toInt();
+    values.range = ctx.LBRange.isEmpty() ? ctx.settings.smallestMultiplicator : ctx.LBRange.first().toInt();
     // Before the drill window is made, the stored operator stays.
     values.operation = m_dialogs.drill ? m_dialogs.drill->operatorIndex() : SettingsFile::storedOperation(settings);
     values.settings = ctx.settings;

@@ -127,7 +127,7 @@ void DrillChronometer::showErrorCount(bool visible)
 
 void DrillChronometer::ChronoOn()
 {
-    m_ui.RadioGroup1Items[m_context.settings.Jauge ? 0 : 1]->setChecked(true);
+    m_ui.RadioGroup1Items[m_context.settings.gaugeShown ? 0 : 1]->setChecked(true);
     showErrorCount(true);
     // Recording and review always run in written mode.
     const bool modeFree = !m_drill.recording.isChosen() && !m_drill.state.Replaying;
@@ -158,7 +158,7 @@ void DrillChronometer::SetGauge()
 {
     m_timers.startGauge();
     m_ui.Gauge1->show();
-    m_context.settings.Jauge = true;
+    m_context.settings.gaugeShown = true;
 }
 
 void DrillChronometer::RadioGroup1Click()
@@ -169,19 +169,19 @@ void DrillChronometer::RadioGroup1Click()
     }
     m_ui.Gauge1->hide();
     m_timers.stopGauge();
-    m_context.settings.Jauge = false;
+    m_context.settings.gaugeShown = false;
 }
 
 // The spin box keeps the think time within 1 to 15 seconds as it is typed.
 void DrillChronometer::SpinEdit1Change(int seconds)
 {
     m_timers.changeThinkTime(seconds, shown());
-    m_context.settings.Timer1 = m_timers.thinkTime();
+    m_context.settings.thinkSeconds = m_timers.thinkTime();
 }
 
 void DrillChronometer::TrackBar2Change(int position)
 {
-    m_context.settings.Timer2 = DrillTimers::displayPositionInRange(position);
+    m_context.settings.displayStep = DrillTimers::displayPositionInRange(position);
     restoreFocusByChoice();
     m_timers.changeDisplayPosition(position);
 }
@@ -206,7 +206,7 @@ void DrillChronometer::RadioGroup2Click()
     }
     showErrorCount(!mental);
     // The sound set is read afresh for the new mode.
-    if (m_context.settings.Bouton != 0)
+    if (m_context.settings.soundSet != 0)
         m_sounds.reloadSequence();
     emit restartRequested();
     // Chosen with the arrow keys, the radio button takes the focus after

@@ -63,14 +63,14 @@ TFCalculator::TFCalculator(AppContext &context, DrillRecord &drill, EventSounds 
 {
     ui.setupUi(this);
     m_verdict.emplace(ui.Label12, ui.Image7);
-    m_timers = new DrillTimers(context.settings.Timer1, context.settings.Timer2, this);
+    m_timers = new DrillTimers(context.settings.thinkSeconds, context.settings.displayStep, this);
     m_chronometer = new DrillChronometer(ui, context, drill, texts(), *m_timers, sounds, this);
     ui.Gauge1->setRange(0, m_timers->gaugeMaximum());
     connectControls();
 
     // Creation: texts, keypad colour, title and fresh counters.
     LoadCaptions();
-    setKeypadColour(context.settings.CalcColor);
+    setKeypadColour(context.settings.keypadColour);
     setWindowTitle(AppContext::programTitle());
     DrillState &state = drill.state;
     state.OperationCount = 0;
@@ -78,7 +78,7 @@ TFCalculator::TFCalculator(AppContext &context, DrillRecord &drill, EventSounds 
     state.Replaying = false;
     ui.Label8->setText(u"0"_s);
     ui.Label10->setText(u"0"_s);
-    showSoundPicture(context.settings.Bouton != 0);
+    showSoundPicture(context.settings.soundSet != 0);
 }
 
 void TFCalculator::connectControls()
@@ -250,8 +250,8 @@ void TFCalculator::FormShow()
     ui.Label19->setText(text(u"vRightInfoText3Lbl"_s));
     ui.Label17->setText(text(u"vLeftInfoTextTopLbl"_s));
     ui.Label25->setText(text(u"vLeftInfoTextBotLbl"_s));
-    ui.RadioGroup1Items[ctx.settings.Jauge ? 0 : 1]->setChecked(true);
-    ui.Gauge1->setVisible(ctx.settings.Jauge);
+    ui.RadioGroup1Items[ctx.settings.gaugeShown ? 0 : 1]->setChecked(true);
+    ui.Gauge1->setVisible(ctx.settings.gaugeShown);
     m_drill.state.MentalMode = false;
     applyHideTextLeft();
     applyHideTextRight();
@@ -293,12 +293,12 @@ void TFCalculator::FormActivate()
     }
     const QuestionGenerator::Request request{*kind, OperatorKinds::divisionSign(ctx.LanguageCode),
                                              ctx.LBRange, ctx.LBChoice,
-                                             ctx.settings.Inversion};
+                                             ctx.settings.crossed};
     if (!drill.Replaying) {
         QuestionGenerator::chooseSign(drill, request);
         ui.Label2->setText(drill.Sign);
     }
-    showSoundPicture(ctx.settings.Bouton != 0);
+    showSoundPicture(ctx.settings.soundSet != 0);
     // A question replaced before it was judged or revealed gives its count to
     // the next one; after a reset the next one is operation 1.
     if (!m_questionOpen || drill.OperationCount == 0)
@@ -307,13 +307,13 @@ void TFCalculator::FormActivate()
 
     ui.Panel9->setVisible(drill.MentalMode);
     m_timers->questionPosed(m_chronometer->on());
-    ui.TrackBar2->setValue(ctx.settings.Timer2);
+    ui.TrackBar2->setValue(ctx.settings.displayStep);
     QPalette bar = ui.Gauge1->palette();
-    if (bar.color(QPalette::Highlight) != ColorValue::toColor(ctx.settings.Couleur)) {
-        bar.setColor(QPalette::Highlight, ColorValue::toColor(ctx.settings.Couleur));
+    if (bar.color(QPalette::Highlight) != ColorValue::toColor(ctx.settings.gaugeColour)) {
+        bar.setColor(QPalette::Highlight, ColorValue::toColor(ctx.settings.gaugeColour));
         ui.Gauge1->setPalette(bar);
     }
-    ui.SpinEdit1->setValue(ctx.settings.Timer1);
+    ui.SpinEdit1->setValue(ctx.settings.thinkSeconds);
 
     ui.Label10->setText(QString::number(drill.ErrorCount));
     ui.Ans->clear();
@@ -599,21 +599,21 @@ void TFCalculator::OpSelChange()
 
 void TFCalculator::Label26Click()
 {
-    bool &hidden = context().settings.HideTextLeft;
+    bool &hidden = context().settings.leftTextHidden;
     hidden = !hidden;
     applyHideTextLeft();
 }
 
 void TFCalculator::Label27Click()
 {
-    bool &hidden = context().settings.HideTextRight;
+    bool &hidden = context().settings.rightTextHidden;
     hidden = !hidden;
     applyHideTextRight();
 }
 
 void TFCalculator::applyHideTextLeft()
 {
-    const bool hidden = context().settings.HideTextLeft;
+    const bool hidden = context().settings.leftTextHidden;
     ui.Label17->setVisible(!hidden);
     ui.Label25->setVisible(!hidden);
     ui.Label26->setText(text(hidden ? u"vViewInfoLbl"_s : u"vHideTextLbl"_s));
@@ -623,7 +623,7 @@ void TFCalculator::applyHideTextLeft()
 
 void TFCalculator::applyHideTextRight()
 {
-    const bool hidden = context().settings.HideTextRight;
+    const bool hidden = context().settings.rightTextHidden;
     ui.Image4->setVisible(hidden);
     ui.Image6->setVisible(hidden);
     ui.Label27->setText(text(hidden ? u"vViewInfoLbl"_s : u"vHideTextLbl"_s));
@@ -673,7 +673,7 @@ void TFCalculator::revealAnswer()
     reportAnswer(Verdict::Revealed, QString());
     ui.Ans->setText(QString::number(m_drill.state.Expected));
     m_questionOpen = false;
-    if (ctx.settings.Bouton != 0)
+    if (ctx.settings.soundSet != 0)
         m_sounds.playDefaultSound();
 }
 

@@ -135,7 +135,7 @@ void TFColor::FormShow()
     ControlNames::namePicture(BitBtn7, text(u"vGaugeColorHint"_s));
     ControlNames::namePicture(BitBtn6, text(u"vKeypadColorHint"_s));
     const AppSettings &settings = context().settings;
-    m_snapshot = {settings.CalcColor, settings.Couleur, m_background};
+    m_snapshot = {settings.keypadColour, settings.gaugeColour, m_background};
 }
 
 void TFColor::adjust(const GradientSpec &drillBackground)
@@ -191,7 +191,7 @@ void TFColor::BitBtn5Click()
 void TFColor::BitBtn6Click()
 {
     if (const std::optional<int> colour = ColorDialog1.Execute()) {
-        context().settings.CalcColor = *colour;
+        context().settings.keypadColour = *colour;
         emit keypadColourChanged(*colour);
     }
 }
@@ -200,7 +200,7 @@ void TFColor::BitBtn6Click()
 void TFColor::BitBtn7Click()
 {
     if (const std::optional<int> colour = ColorDialog1.Execute())
-        context().settings.Couleur = *colour;
+        context().settings.gaugeColour = *colour;
 }
 
 void TFColor::BitBtn1Click()
@@ -212,9 +212,9 @@ void TFColor::BitBtn1Click()
 void TFColor::BitBtn4Click()
 {
     AppSettings &settings = context().settings;
-    settings.CalcColor = m_snapshot.CalcColor;
-    settings.Couleur = m_snapshot.Couleur;
-    emit keypadColourChanged(settings.CalcColor);
+    settings.keypadColour = m_snapshot.CalcColor;
+    settings.gaugeColour = m_snapshot.Couleur;
+    emit keypadColourChanged(settings.keypadColour);
     setBackground(m_snapshot.background);
     emit startBackgroundChanged(m_background);
     CaptionedDialog::reject();

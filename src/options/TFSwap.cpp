@@ -52,7 +52,7 @@ TFSwap::TFSwap(AppContext &context)
     UpDown1->setFixedHeight(Edit1->sizeHint().height());
     UpDown1->setBuddy(Edit1);
     UpDown1->setRange(1, 12);
-    UpDown1->setValue(context.settings.Range);
+    UpDown1->setValue(context.settings.smallestMultiplicator);
     BitBtn1->setDefault(true);
     BitBtn1->setMinimumWidth(90);
 
@@ -79,7 +79,7 @@ TFSwap::TFSwap(AppContext &context)
     layout->addWidget(smallest);
     layout->addLayout(bottom);
 
-    (context.settings.Inversion ? RadioButton1 : RadioButton2)->setChecked(true);
+    (context.settings.crossed ? RadioButton1 : RadioButton2)->setChecked(true);
     connect(RadioButton1, &QRadioButton::clicked, this, &TFSwap::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TFSwap::RadioButton2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFSwap::BitBtn1Click);
@@ -90,7 +90,7 @@ TFSwap::TFSwap(AppContext &context)
 
 void TFSwap::FormShow()
 {
-    UpDown1->setValue(context().settings.Range);
+    UpDown1->setValue(context().settings.smallestMultiplicator);
     CaptionedDialog::FormShow();
     Label1->setText(text(u"vCrossMultiplicatorsLbl"_s));
     RadioButton1->setText(text(u"vCrossYesRadioBtnCaption"_s));
@@ -105,17 +105,17 @@ void TFSwap::FormShow()
 
 void TFSwap::RadioButton1Click()
 {
-    context().settings.Inversion = true;
+    context().settings.crossed = true;
 }
 
 void TFSwap::RadioButton2Click()
 {
-    context().settings.Inversion = false;
+    context().settings.crossed = false;
 }
 
 void TFSwap::BitBtn1Click()
 {
-    context().settings.Range = qint8(UpDown1->value());
+    context().settings.smallestMultiplicator = qint8(UpDown1->value());
     emit smallestMultiplicatorChosen(UpDown1->value());
     if (isVisible())
         accept();

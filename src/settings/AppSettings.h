@@ -9,14 +9,14 @@ struct AppSettings
 {
     static constexpr int DefaultColor = 32647; // red 135, green 127, blue 0
 
-    qint8 Timer1 = 3;   // think time in seconds, 1 to 15
-    qint8 Timer2 = 1;   // answer display time, track bar position 1 to 4
-    qint8 Bouton = 1;   // sound set: 0 no sound, 1 to 5
-    qint8 Range = 1;    // smallest multiplicator, 1 to 12
-    bool Inversion = false;
-    bool Jauge = true;
-    bool HideTextLeft = false;
-    bool HideTextRight = false;
-    int Couleur = DefaultColor;
-    int CalcColor = DefaultColor;
+    qint8 thinkSeconds = 3;          // the chronometer's think time, 1 to 15
+    qint8 displayStep = 1;           // how long an answer stays shown: track bar position 1 to 4
+    qint8 soundSet = 1;              // 0 silence, 1 to 5
+    qint8 smallestMultiplicator = 1; // 1 to 12
+    bool crossed = false;            // the factors of a multiplication may swap places
+    bool gaugeShown = true;          // the chronometer's time bar
+    bool leftTextHidden = false;     // the drill window's side texts
+    bool rightTextHidden = false;
+    int gaugeColour = DefaultColor;
+    int keypadColour = DefaultColor;
 };

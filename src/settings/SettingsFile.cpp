@@ -47,17 +47,17 @@ void writeOperation(ProfileFile &file, int index)
 void read(const ProfileFile &file, AppSettings &settings, GradientSpec &background)
 {
     const AppSettings defaults;
-    settings.Range = std::clamp<qint8>(readByte(file, Global, u"Range"_s, defaults.Range), 1, 12);
-    settings.HideTextLeft = file.readBool(Global, u"HideTextLeft"_s, defaults.HideTextLeft);
-    settings.HideTextRight = file.readBool(Global, u"HideTextRight"_s, defaults.HideTextRight);
-    settings.CalcColor = file.readInteger(Global, u"CalcColor"_s, defaults.CalcColor);
-    settings.Inversion = file.readBool(Calculs, u"Inversion"_s, defaults.Inversion);
-    settings.Timer1 = std::clamp<qint8>(readByte(file, Chrono, u"Timer1"_s, defaults.Timer1), 1, 15);
-    settings.Timer2 = std::clamp<qint8>(readByte(file, Chrono, u"Timer2"_s, defaults.Timer2), 1, 4);
-    settings.Jauge = file.readBool(Chrono, u"Jauge"_s, defaults.Jauge);
-    settings.Couleur = file.readInteger(Chrono, u"Couleur"_s, defaults.Couleur);
-    const qint8 bouton = readByte(file, Son, u"Bouton"_s, defaults.Bouton);
-    settings.Bouton = bouton >= 0 && bouton <= 5 ? bouton : 0;
+    settings.smallestMultiplicator = std::clamp<qint8>(readByte(file, Global, u"Range"_s, defaults.smallestMultiplicator), 1, 12);
+    settings.leftTextHidden = file.readBool(Global, u"HideTextLeft"_s, defaults.leftTextHidden);
+    settings.rightTextHidden = file.readBool(Global, u"HideTextRight"_s, defaults.rightTextHidden);
+    settings.keypadColour = file.readInteger(Global, u"CalcColor"_s, defaults.keypadColour);
+    settings.crossed = file.readBool(Calculs, u"Inversion"_s, defaults.crossed);
+    settings.thinkSeconds = std::clamp<qint8>(readByte(file, Chrono, u"Timer1"_s, defaults.thinkSeconds), 1, 15);
+    settings.displayStep = std::clamp<qint8>(readByte(file, Chrono, u"Timer2"_s, defaults.displayStep), 1, 4);
+    settings.gaugeShown = file.readBool(Chrono, u"Jauge"_s, defaults.gaugeShown);
+    settings.gaugeColour = file.readInteger(Chrono, u"Couleur"_s, defaults.gaugeColour);
+    const qint8 bouton = readByte(file, Son, u"Bouton"_s, defaults.soundSet);
+    settings.soundSet = bouton >= 0 && bouton <= 5 ? bouton : 0;
 
     background.StartColor = file.readInteger(Backgrd, u"Start"_s, 0);
     background.MiddleColor = file.readInteger(Backgrd, u"Middle"_s, 0);
@@ -75,17 +75,17 @@ void write(ProfileFile &file, const QuitValues &values)
     if (values.language)
         file.writeString(Global, u"Language"_s, *values.language);
     file.writeInteger(Global, u"Range"_s, values.range);
-    file.writeBool(Global, u"HideTextLeft"_s, settings.HideTextLeft);
-    file.writeBool(Global, u"HideTextRight"_s, settings.HideTextRight);
-    file.writeInteger(Global, u"CalcColor"_s, settings.CalcColor);
+    file.writeBool(Global, u"HideTextLeft"_s, settings.leftTextHidden);
+    file.writeBool(Global, u"HideTextRight"_s, settings.rightTextHidden);
+    file.writeInteger(Global, u"CalcColor"_s, settings.keypadColour);
     file.writeInteger(Global, u"Operation"_s, values.operation);
 
-    file.writeInteger(Chrono, u"Timer1"_s, settings.Timer1);
-    file.writeInteger(Chrono, u"Timer2"_s, settings.Timer2);
-    file.writeBool(Chrono, u"Jauge"_s, settings.Jauge);
-    file.writeInteger(Chrono, u"Couleur"_s, settings.Couleur);
+    file.writeInteger(Chrono, u"Timer1"_s, settings.thinkSeconds);
+    file.writeInteger(Chrono, u"Timer2"_s, settings.displayStep);
+    file.writeBool(Chrono, u"Jauge"_s, settings.gaugeShown);
+    file.writeInteger(Chrono, u"Couleur"_s, settings.gaugeColour);
 
-    file.writeInteger(Son, u"Bouton"_s, settings.Bouton);
+    file.writeInteger(Son, u"Bouton"_s, settings.soundSet);
 
     const GradientSpec &background = values.background;
     file.writeInteger(Backgrd, u"Start"_s, background.StartColor);
@@ -95,7 +95,7 @@ void write(ProfileFile &file, const QuitValues &values)
     file.writeBool(Backgrd, u"Flipped"_s, background.Flipped);
     file.writeBool(Backgrd, u"Orientation"_s, background.orientation == GradientSpec::goVertical);
 
-    file.writeBool(Calculs, u"Inversion"_s, settings.Inversion);
+    file.writeBool(Calculs, u"Inversion"_s, settings.crossed);
 }
 
 } // namespace SettingsFile

@@ -31,7 +31,7 @@ bool EventSounds::reloadSequence()
 
 bool EventSounds::soundWorkSkipped() const
 {
-    return m_context.settings.Bouton == 0 || !AudioSystem::isInstalled();
+    return m_context.settings.soundSet == 0 || !AudioSystem::isInstalled();
 }
 
 bool EventSounds::playToEnd(SoundEvent event)

@@ -91,7 +91,7 @@ TFAudio::TFAudio(AppContext &context, EventSounds &sounds)
     // Nothing is reported while the program starts: a missing list shows its
     // error as soon as the window or the set is used.
     loadEventTitles(false);
-    if (const int number = context.settings.Bouton; number != 0)
+    if (const int number = context.settings.soundSet; number != 0)
         sounds.loadSequence(number);
 }
 

@@ -211,7 +211,7 @@ bool TFSound::CheckSequence(int number)
         // sound until it is edited.
         list = SoundSequence::defaults();
     }
-    context().settings.Bouton = qint8(number);
+    context().settings.soundSet = qint8(number);
     // Only a repair is saved, so that a read-only program folder brings no
     // message at every start.
     if (repaired)
@@ -233,12 +233,12 @@ void TFSound::startWindowShowStep()
     AppSettings &settings = context().settings;
     // The device comes first, so that a machine without sound does not find
     // every file of its set unplayable and lose it to the default sound.
-    if (settings.Bouton != 0)
+    if (settings.soundSet != 0)
         TestAudio();
     m_checkFailed = false;
-    selectSequence(settings.Bouton);
+    selectSequence(settings.soundSet);
     closePlayers();
-    if (settings.Bouton == 0 || m_checkFailed)
+    if (settings.soundSet == 0 || m_checkFailed)
         return;
 
     const int number = selectedSequence();
@@ -250,7 +250,7 @@ void TFSound::startWindowShowStep()
             context().StartupSoundPending = false;
     }
     if (!ok) {
-        settings.Bouton = qint8(number);
+        settings.soundSet = qint8(number);
         resetToDefaults(number, u"This sequence was reset to sound defaults."_s);
     }
 }
@@ -270,16 +270,16 @@ void TFSound::TestAudio()
         return;
     emit audioDeviceMissing();
     Messages::show(u"No audio device on this system !"_s);
-    context().settings.Bouton = 0;
+    context().settings.soundSet = 0;
 }
 
 void TFSound::TestSoundFiles(QWidget *startWindow)
 {
     QCoreApplication::processEvents();
     AppSettings &settings = context().settings;
-    selectSequence(settings.Bouton);
+    selectSequence(settings.soundSet);
     closePlayers();
-    if (settings.Bouton != 0) {
+    if (settings.soundSet != 0) {
         startWindow->repaint();
         const int number = selectedSequence();
         const QString appDir = context().AppDir;
@@ -303,7 +303,7 @@ void TFSound::TestSoundFiles(QWidget *startWindow)
         }
         if (!loaded) {
             progress->close();
-            settings.Bouton = qint8(number);
+            settings.soundSet = qint8(number);
             resetToDefaults(number, u"This sequence has been reset to sound defaults."_s);
             startWindow->repaint();
         }
@@ -331,7 +331,7 @@ void TFSound::FormActivate()
         m_choices = *loaded;
         setChoiceTexts();
     }
-    selectSequence(context().settings.Bouton);
+    selectSequence(context().settings.soundSet);
     const bool soundOn = selectedSequence() != 0;
     BitBtn8->setEnabled(soundOn);
     BitBtn3->setEnabled(soundOn);
@@ -366,7 +366,7 @@ void TFSound::RadioGroup1Click(int index)
 void TFSound::BitBtn8Click()
 {
     closePlayers();
-    const int number = context().settings.Bouton;
+    const int number = context().settings.soundSet;
     if (!loadCurrentList(number, true))
         return;
     const QList<QWidget *> controls{BitBtn8, BitBtn3, RadioGroup1, BitBtn1};
@@ -390,7 +390,7 @@ void TFSound::BitBtn8Click()
 void TFSound::BitBtn3Click()
 {
     closePlayers();
-    const int number = context().settings.Bouton;
+    const int number = context().settings.soundSet;
     if (!loadCurrentList(number, true))
         m_sounds.ListBox1 = SoundSequence::defaults();
     if (m_dialogs.editor)
@@ -400,13 +400,13 @@ void TFSound::BitBtn3Click()
 void TFSound::BitBtn1Click()
 {
     AppSettings &settings = context().settings;
-    settings.Bouton = qint8(selectedSequence());
+    settings.soundSet = qint8(selectedSequence());
     // The picture follows the pupil's choice, even when the device is missing.
-    const bool soundOn = settings.Bouton != 0;
+    const bool soundOn = settings.soundSet != 0;
     if (soundOn)
         TestAudio();
     emit soundSwitched(soundOn);
-    if (settings.Bouton != 0)
-        loadCurrentList(settings.Bouton, true);
+    if (settings.soundSet != 0)
+        loadCurrentList(settings.soundSet, true);
     accept();
 }

@@ -93,7 +93,7 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
         SettingsFile::read(settings, saved, background);
         const int stored = SettingsFile::storedOperationIndex(settings);
         request.draw.tables = decimalTexts(tables);
-        request.smallestMultiplicator = command.smallestMultiplicator.value_or(saved.Range);
+        request.smallestMultiplicator = command.smallestMultiplicator.value_or(saved.smallestMultiplicator);
         request.draw.multiplicators = MultiplicatorRange::from(request.smallestMultiplicator);
         request.draw.operation = command.operation.value_or(
             OperatorKinds::fromIndex(stored).value_or(OperatorKind::Multiply));

@@ -161,10 +161,10 @@ RandomWorksheetRequest TPrintDlg::randomRequest() const
     request.draw.tables = ctx.LBChoice;
     request.draw.multiplicators = ctx.LBRange;
     request.draw.operation = OperatorKinds::fromIndex(OperBox->currentIndex()).value_or(OperatorKind::Multiply);
-    request.draw.crossed = ctx.settings.Inversion;
+    request.draw.crossed = ctx.settings.crossed;
     request.draw.languageCode = ctx.LanguageCode;
     request.operatorName = OperBox->currentText();
-    request.smallestMultiplicator = ctx.settings.Range;
+    request.smallestMultiplicator = ctx.settings.smallestMultiplicator;
     return request;
 }
 

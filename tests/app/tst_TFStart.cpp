@@ -204,8 +204,8 @@ void tst_TFStart::readsSettingsWhenChoiceFileIsMissing()
     QCOMPARE(program.recorder.messages,
              QStringList{u"Cannot open file "_s
                          + QDir::toNativeSeparators(program.dir.path(u"sys/choices.txt"_s))});
-    QCOMPARE(program.windows->context.settings.Bouton, 3);
-    QCOMPARE(program.windows->context.settings.Range, 5);
+    QCOMPARE(program.windows->context.settings.soundSet, 3);
+    QCOMPARE(program.windows->context.settings.smallestMultiplicator, 5);
 }
 
 void tst_TFStart::languageMenu_data()

@@ -122,7 +122,7 @@ void tst_Chronometer::gaugeFillsInEightTicksPerSecond()
     item(program, u"RadioGroup1"_s, 1)->click();
     QVERIFY(gauge->isHidden());
     QVERIFY(!program.timer(u"Timer3"_s)->isEnabled());
-    QVERIFY(!program.windows->context.settings.Jauge);
+    QVERIFY(!program.windows->context.settings.gaugeShown);
 }
 
 void tst_Chronometer::lateJudgement_data()
@@ -203,7 +203,7 @@ void tst_Chronometer::mentalModeRevealsWithoutJudging()
     startChronometer(program);
     chooseMental(program);
     program.find<QSlider>(u"TrackBar2"_s)->setValue(position);
-    QCOMPARE(program.windows->context.settings.Timer2, position);
+    QCOMPARE(program.windows->context.settings.displayStep, position);
     QVERIFY(program.find<QFrame>(u"Panel9"_s)->isVisible());
     QVERIFY(program.find<QGroupBox>(u"GroupBox2"_s)->isVisible());
     auto *box = program.find<QLineEdit>(u"Ans"_s);
@@ -247,7 +247,7 @@ void tst_Chronometer::thinkTimeChangedWhileAQuestionRuns()
     IntervalTimer *think = program.timer(u"Timer1"_s);
     QCOMPARE(think->interval(), 10000);
     QVERIFY(think->isRunning());
-    QCOMPARE(program.windows->context.settings.Timer1, 10);
+    QCOMPARE(program.windows->context.settings.thinkSeconds, 10);
     QCOMPARE(program.find<QProgressBar>(u"Gauge1"_s)->maximum(), 80);
 
     // Typed above 15, the box keeps it at 15.

@@ -108,7 +108,7 @@ void tst_DrillTimers::storedSettings()
     GradientSpec background;
     SettingsFile::read(ProfileFile(file.fileName()), settings, background);
 
-    DrillTimers timers(settings.Timer1, settings.Timer2);
+    DrillTimers timers(settings.thinkSeconds, settings.displayStep);
     timers.startChronometer();
     QCOMPARE(timers.Timer1->interval(), thinkInterval);
     QVERIFY(timers.Timer1->isRunning());

@@ -313,8 +313,8 @@ void tst_ScreenColours::cancelPutsEverythingBack()
         run.click(run.colours, "BitBtn6");
         run.click(run.colours, "BitBtn7");
         QCOMPARE(run.keypad(), 0x111111);
-        QCOMPARE(run.settings().CalcColor, 0x111111);
-        QCOMPARE(run.settings().Couleur, 0x222222);
+        QCOMPARE(run.settings().keypadColour, 0x111111);
+        QCOMPARE(run.settings().gaugeColour, 0x222222);
         run.openDesigner([&] {
             run.click(run.designer, "CheckBox1");
             run.click(run.designer, "BitBtn3");
@@ -330,8 +330,8 @@ void tst_ScreenColours::cancelPutsEverythingBack()
     QCOMPARE(run.startBackground(), storedBackground());
     QCOMPARE(run.topBar(), Red);
     QCOMPARE(run.keypad(), Keypad);
-    QCOMPARE(run.settings().CalcColor, Keypad);
-    QCOMPARE(run.settings().Couleur, Gauge);
+    QCOMPARE(run.settings().keypadColour, Keypad);
+    QCOMPARE(run.settings().gaugeColour, Gauge);
 }
 
 void tst_ScreenColours::cancelledChooserChangesNothing_data()
@@ -361,8 +361,8 @@ void tst_ScreenColours::cancelledChooserChangesNothing()
         QCOMPARE(run.drillBackground(), storedBackground());
         QCOMPARE(run.topBar(), Red);
         QCOMPARE(run.keypad(), Keypad);
-        QCOMPARE(run.settings().CalcColor, Keypad);
-        QCOMPARE(run.settings().Couleur, Gauge);
+        QCOMPARE(run.settings().keypadColour, Keypad);
+        QCOMPARE(run.settings().gaugeColour, Gauge);
         run.click(run.colours, "BitBtn1");
     });
     QCOMPARE(run.startBackground(), storedBackground());

@@ -93,7 +93,7 @@ void tst_TFSwap::arrowsStopAtTheBounds()
     QCOMPARE(control<QLineEdit>(dialog, u"Edit1"_s)->text(), shown);
 
     QTest::mouseClick(control<QPushButton>(dialog, u"BitBtn1"_s), Qt::LeftButton);
-    QCOMPARE(m_windows->context.settings.Range, shown.toInt());
+    QCOMPARE(m_windows->context.settings.smallestMultiplicator, shown.toInt());
     QCOMPARE(m_windows->context.LBRange.first(), shown);
 }
 
@@ -113,9 +113,9 @@ void tst_TFSwap::crossingTakesEffectAtOnce()
     QVERIFY(dialog);
     QVERIFY(control<QRadioButton>(dialog, u"RadioButton2"_s)->isChecked());
     QTest::mouseClick(control<QRadioButton>(dialog, u"RadioButton1"_s), Qt::LeftButton);
-    QVERIFY(m_windows->context.settings.Inversion);
+    QVERIFY(m_windows->context.settings.crossed);
     QTest::mouseClick(control<QRadioButton>(dialog, u"RadioButton2"_s), Qt::LeftButton);
-    QVERIFY(!m_windows->context.settings.Inversion);
+    QVERIFY(!m_windows->context.settings.crossed);
 }
 
 void tst_TFSwap::escapeConfirmsLikeOk()
@@ -125,7 +125,7 @@ void tst_TFSwap::escapeConfirmsLikeOk()
     QTest::mouseClick(control<UpDown>(dialog, u"UpDown1"_s)->findChild<QToolButton *>(u"up"_s), Qt::LeftButton);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(m_windows->context.settings.Range, 3);
+    QCOMPARE(m_windows->context.settings.smallestMultiplicator, 3);
 }
 
 QTEST_MAIN(tst_TFSwap)

@@ -42,16 +42,16 @@ void tst_SettingsFile::emptyFileGivesDefaults()
 {
     const Read read = readFrom({});
     const AppSettings &s = read.settings;
-    QCOMPARE(s.Range, 1);
-    QCOMPARE(s.Timer1, 3);
-    QCOMPARE(s.Timer2, 1);
-    QCOMPARE(s.Jauge, true);
-    QCOMPARE(s.Couleur, 32647);
-    QCOMPARE(s.CalcColor, 32647);
-    QCOMPARE(s.Bouton, 1);
-    QCOMPARE(s.Inversion, false);
-    QCOMPARE(s.HideTextLeft, false);
-    QCOMPARE(s.HideTextRight, false);
+    QCOMPARE(s.smallestMultiplicator, 1);
+    QCOMPARE(s.thinkSeconds, 3);
+    QCOMPARE(s.displayStep, 1);
+    QCOMPARE(s.gaugeShown, true);
+    QCOMPARE(s.gaugeColour, 32647);
+    QCOMPARE(s.keypadColour, 32647);
+    QCOMPARE(s.soundSet, 1);
+    QCOMPARE(s.crossed, false);
+    QCOMPARE(s.leftTextHidden, false);
+    QCOMPARE(s.rightTextHidden, false);
     const GradientSpec &b = read.background;
     QCOMPARE(b.StartColor, 0);
     QCOMPARE(b.MiddleColor, 0);
@@ -96,9 +96,9 @@ void tst_SettingsFile::readsStoredValues()
     const Read read = readFrom(contents);
     const AppSettings &s = read.settings;
     const QHash<QString, int> fields = {
-        {u"CalcColor"_s, s.CalcColor}, {u"Couleur"_s, s.Couleur},   {u"Range"_s, s.Range},
-        {u"Timer1"_s, s.Timer1},       {u"Timer2"_s, s.Timer2},     {u"Bouton"_s, s.Bouton},
-        {u"Jauge"_s, s.Jauge},         {u"Inversion"_s, s.Inversion},
+        {u"CalcColor"_s, s.keypadColour}, {u"Couleur"_s, s.gaugeColour},   {u"Range"_s, s.smallestMultiplicator},
+        {u"Timer1"_s, s.thinkSeconds},       {u"Timer2"_s, s.displayStep},     {u"Bouton"_s, s.soundSet},
+        {u"Jauge"_s, s.gaugeShown},         {u"Inversion"_s, s.crossed},
         {u"Orientation"_s, int(read.background.orientation)},
         {u"Start"_s, read.background.StartColor},
     };
@@ -113,7 +113,7 @@ void tst_SettingsFile::writesSectionsInOrderFromNothing()
     values.language = u"fr"_s;
     values.range = 4;
     values.operation = -1;
-    values.settings.HideTextRight = true;
+    values.settings.rightTextHidden = true;
     values.background.orientation = GradientSpec::goVertical;
     values.background.StartColor = -5;
 

@@ -60,5 +60,5 @@ void SoundProgram::start()
 
 int SoundProgram::bouton() const
 {
-    return windows->context.settings.Bouton;
+    return windows->context.settings.soundSet;
 }

@@ -303,7 +303,7 @@ void tst_TFSound::mentalModeSoundDoesNotWait()
     QCOMPARE(program.device.log, (QStringList{"open default.wav", "start default.wav"}));
 
     program.device.log.clear();
-    program.windows->context.settings.Bouton = 0;
+    program.windows->context.settings.soundSet = 0;
     program.windows->sounds.playDefaultSound();
     QCOMPARE(program.device.log, QStringList());
 }
