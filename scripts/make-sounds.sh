@@ -178,18 +178,18 @@ render drums-quit.wav         wood 0.10 0.14 -3   31 28 24 19 16 12
 render default.wav chime 0.01 0.55 -6 21
 mv "$sounds/default.wav" "$root/data/default.wav"
 
-# ---- the sound-set lists (Windows-1252, CR LF) ------------------------------
+# ---- the sound-set lists (UTF-8 and LF in data/, as every text there) --------
 titles=(Classic Arcade Marimba Space Drums)
 sets=(classic:wav arcade:wav marimba:wav space:mp3 drums:wav)
 {
-    printf 'Silence...\r\n'
-    printf '%s\r\n' "${titles[@]}"
+    printf 'Silence...\n'
+    printf '%s\n' "${titles[@]}"
 } >"$sys/SoundStr.txt"
 for n in 1 2 3 4 5; do
     set=${sets[n - 1]%%:*}
     ext=${sets[n - 1]##*:}
     for ev in "${events[@]}"; do
-        printf 'appdir\\sounds\\%s-%s.%s\r\n' "$set" "$ev" "$ext"
+        printf 'appdir\\sounds\\%s-%s.%s\n' "$set" "$ev" "$ext"
     done >"$sys/Sound$n.txt"
 done
 

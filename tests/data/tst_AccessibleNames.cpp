@@ -3,7 +3,7 @@
 // name of every control a screen reader can reach: none may be unnamed, and
 // a button that shows only a picture also has a tooltip. After a switch of
 // language every control bears the name it has in a program started in that
-// language. Reads data/, never writes it.
+// language. Reads the files the build delivered, never writes them.
 
 #include "DeliveredProgram.h"
 #include "app/TFStart.h"

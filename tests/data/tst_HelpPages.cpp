@@ -1,6 +1,6 @@
-// Checks the delivered help pages (data/sys/<code>-help.html): their bytes,
-// their links and pictures, and that the program's HTML display shows them.
-// The pages are only read, never written.
+// Checks the help pages the build delivered (sys/<code>-help.html beside the
+// program): their bytes, their links and pictures, and that the program's HTML
+// display shows them. The pages are only read, never written.
 
 #include "files/Cp1252.h"
 
@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SysDir = QString::fromUtf8(NUMERILLO_SOURCE_DIR "/data/sys");
+const QString SysDir = QString::fromUtf8(NUMERILLO_PROGRAM_DIR "/sys");
 
 QString pagePath(const QString &code)
 {

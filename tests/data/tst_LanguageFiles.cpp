@@ -1,8 +1,9 @@
-// Checks the delivered language data in data/sys: every language file holds a
-// text for every key the windows read, the files are Windows-1252 with CR LF
-// line ends, the operator and sound event lists have their fixed shape, the
-// drill comments fit the result line, keyboard accelerators don't clash within
-// a window, and the short labels fit their controls. Reads, never writes.
+// Checks the language data the build delivered beside the program: every
+// language file holds a text for every key the windows read, the files are
+// Windows-1252 with CR LF line ends, the operator and sound event lists have
+// their fixed shape, the drill comments fit the result line, keyboard
+// accelerators don't clash within a window, and the short labels fit their
+// controls. Reads, never writes.
 
 #include "files/Cp1252.h"
 #include "files/ProfileFile.h"
@@ -24,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SysDir = QString::fromUtf8(NUMERILLO_SOURCE_DIR "/data/sys/");
+const QString SysDir = QString::fromUtf8(NUMERILLO_PROGRAM_DIR "/sys/");
 const QStringList LanguageCodes = {u"en"_s, u"fr"_s, u"nl"_s, u"de"_s, u"it"_s, u"es"_s};
 
 QString languageFile(const QString &code) { return SysDir + code + u".lng"_s; }

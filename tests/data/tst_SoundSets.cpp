@@ -1,6 +1,7 @@
 // Checks the delivered sound sets: their lists, and that every sound they name
 // can be opened by the program's decoder, is short, and is neither silent nor
-// clipped. Reads the repository's data/ folder, never writes it.
+// clipped. Reads the sounds and lists the build delivered beside the program,
+// never writes them.
 
 #include "files/DataFiles.h"
 #include "files/TextLines.h"
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString DataDir = QString::fromUtf8(NUMERILLO_SOURCE_DIR "/data/");
+const QString DataDir = QString::fromUtf8(NUMERILLO_PROGRAM_DIR "/");
 constexpr int EventCount = 8;
 constexpr int TitleMaxLength = 10;
 

@@ -4,7 +4,8 @@
 // width (or its wrapped lines against its height), a button's caption with
 // its picture, a radio button or check box with its mark, a group title. The
 // drill window's result and comment lines are also measured with every state
-// text and comment they can show. Reads data/, never writes it.
+// text and comment they can show. Reads the files the build delivered, never
+// writes them.
 
 #include "DeliveredProgram.h"
 #include "WindowControls.h"

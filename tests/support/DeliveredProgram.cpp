@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SysDir = QString::fromUtf8(NUMERILLO_SOURCE_DIR "/data/sys/");
+const QString SysDir = QString::fromUtf8(NUMERILLO_PROGRAM_DIR "/sys/");
 
 } // namespace
 

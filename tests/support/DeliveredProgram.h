@@ -6,9 +6,9 @@
 
 #include <memory>
 
-// The delivered language data (data/sys, read, never written) in a fresh
-// program folder, with all the windows made in one language, sound off and
-// tables 3 and 7 chosen.
+// The language data the build delivered (sys/ beside the program, read, never
+// written) in a fresh program folder, with all the windows made in one
+// language, sound off and tables 3 and 7 chosen.
 class DeliveredProgram
 {
 public:
