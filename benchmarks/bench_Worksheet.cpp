@@ -14,9 +14,9 @@ namespace {
 RandomWorksheetRequest request()
 {
     RandomWorksheetRequest wanted;
-    wanted.draw.tables = {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("7")};
+    wanted.draw.tables = {2, 5, 7};
     for (int m = 1; m <= 12; ++m)
-        wanted.draw.multiplicators << QString::number(m);
+        wanted.draw.multiplicators << m;
     wanted.draw.operation = OperatorKind::Random;
     wanted.draw.crossed = true;
     wanted.draw.languageCode = QStringLiteral("en");

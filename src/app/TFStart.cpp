@@ -259,11 +259,11 @@ void TFStart::FormActivate()
 
 void TFStart::CanGo()
 {
-    QStringList &chosen = context().LBChoice;
+    QList<int> &chosen = context().chosenTables;
     chosen.clear();
     for (QCheckBox *box : ui.CheckBoxes) {
         if (box->isChecked())
-            chosen << QString::number(box->property("tag").toInt());
+            chosen << box->property("tag").toInt();
     }
     ui.BitBtn2->setEnabled(!chosen.isEmpty());
     ui.BitBtn5->setEnabled(!chosen.isEmpty());
@@ -276,7 +276,7 @@ void TFStart::setBackground(const GradientSpec &background)
 
 void TFStart::setSmallestMultiplicator(int smallest)
 {
-    context().LBRange = MultiplicatorRange::from(smallest);
+    context().multiplicators = MultiplicatorRange::from(smallest);
 }
 
 void TFStart::GlobalCheck(bool checked)
@@ -412,13 +412,13 @@ void TFStart::saveChoiceAndSettings()
 {
     const AppContext &ctx = context();
     const QString choicePath = ctx.path(DataFiles::choices());
-    Messages::showFailure(TextLines::write(choicePath, ctx.LBChoice), choicePath);
+    Messages::showFailure(TextLines::write(choicePath, ChoiceFile::lines(ctx.chosenTables)), choicePath);
 
     ProfileFile settings(ctx.path(DataFiles::settings()));
     SettingsFile::QuitValues values;
     if (!m_keepStoredLanguage)
         values.language = ctx.LanguageCode;
-    values.range = ctx.LBRange.isEmpty() ? ctx.settings.smallestMultiplicator : ctx.LBRange.first().toInt();
+    values.range = ctx.multiplicators.isEmpty() ? ctx.settings.smallestMultiplicator : ctx.multiplicators.first();
     // Before the drill window is made, the stored operator stays.
     values.operation = m_dialogs.drill ? m_dialogs.drill->operatorIndex() : SettingsFile::storedOperation(settings);
     values.settings = ctx.settings;

@@ -4,7 +4,7 @@
 #include "settings/AppSettings.h"
 
 #include <QString>
-#include <QStringList>
+#include <QList>
 
 // What all windows share: the program folder, the interface language, the
 // settings, the history of answers and the operands the drill and the
@@ -16,10 +16,10 @@ struct AppContext
     AppSettings settings;
     History history;
 
-    // The chosen tables and the usable multiplicators, ascending decimal
-    // texts; the start window keeps them up to date.
-    QStringList LBChoice;
-    QStringList LBRange;
+    // The chosen tables and the usable multiplicators, ascending; the start
+    // window keeps them up to date.
+    QList<int> chosenTables;
+    QList<int> multiplicators;
 
     // The entering sound and the check of the set's files are still to come
     // at the start window's next showing.

@@ -6,13 +6,11 @@
 
 namespace {
 
-QList<int> usableFactors(const QStringList &entries)
+QList<int> usableFactors(const QList<int> &entries)
 {
     QList<int> factors;
-    for (const QString &entry : entries) {
-        bool ok = false;
-        const int value = entry.trimmed().toInt(&ok);
-        if (ok && value >= 1 && value <= 12)
+    for (int value : entries) {
+        if (value >= 1 && value <= 12)
             factors << value;
     }
     if (factors.isEmpty())

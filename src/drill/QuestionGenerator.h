@@ -3,7 +3,8 @@
 #include "DrillState.h"
 #include "facts/OperatorKind.h"
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 // Poses the drill's questions into DrillState, drawing from the program's
 // one random generator in a fixed order: the sign (Random only), the
@@ -20,8 +21,8 @@ struct Request
 {
     OperatorKind kind = OperatorKind::Multiply;
     QString divisionSign;
-    QStringList range;  // the usable multiplicators, decimal texts
-    QStringList tables; // the chosen tables, decimal texts
+    QList<int> range;  // the usable multiplicators
+    QList<int> tables; // the chosen tables
     bool inversion = false; // the expert option that crosses the factors
 };
 
@@ -29,8 +30,8 @@ struct Request
 void chooseSign(DrillState &state, const Request &request);
 
 // Draws the factors for the sign already chosen, makes the division form and
-// crosses the factors when that applies. Entries that are not whole numbers
-// from 1 to 12 are passed over; a list without any usable entry counts as 1.
+// crosses the factors when that applies. Entries outside 1 to 12 are passed
+// over; a list without any usable entry counts as 1.
 void drawFactors(DrillState &state, const Request &request);
 
 // The right answer of the two numbers on screen: their product under "x",

@@ -292,7 +292,7 @@ void TFCalculator::FormActivate()
         kind = OperatorKind::Multiply;
     }
     const QuestionGenerator::Request request{*kind, OperatorKinds::divisionSign(ctx.LanguageCode),
-                                             ctx.LBRange, ctx.LBChoice,
+                                             ctx.multiplicators, ctx.chosenTables,
                                              ctx.settings.crossed};
     if (!drill.Replaying) {
         QuestionGenerator::chooseSign(drill, request);

@@ -4,11 +4,11 @@
 
 namespace MultiplicatorRange {
 
-QStringList from(int smallest)
+QList<int> from(int smallest)
 {
-    QStringList multiplicators;
+    QList<int> multiplicators;
     for (int multiplicator = std::clamp(smallest, 1, 12); multiplicator <= 12; ++multiplicator)
-        multiplicators << QString::number(multiplicator);
+        multiplicators << multiplicator;
     return multiplicators;
 }
 

@@ -18,4 +18,12 @@ Choice parse(const QStringList &lines)
     return choice;
 }
 
+QStringList lines(const QList<int> &tables)
+{
+    QStringList lines;
+    for (int table : tables)
+        lines << QString::number(table);
+    return lines;
+}
+
 } // namespace ChoiceFile

@@ -19,4 +19,7 @@ struct Choice
 // 1 to 12 are ignored.
 Choice parse(const QStringList &lines);
 
+// The lines that keep these tables.
+QStringList lines(const QList<int> &tables);
+
 } // namespace ChoiceFile

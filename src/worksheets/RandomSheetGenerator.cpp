@@ -60,10 +60,12 @@ RandomSheetGenerator::Sheet RandomSheetGenerator::make(const QList<Fact> &facts,
 
 QString RandomSheetGenerator::nextOperation(const RandomSheetRequest &request)
 {
-    const QString m = request.multiplicators.value(
+    const int multiplicator = request.multiplicators.value(
         drawUnlike(m_previousMultiplicator, request.multiplicators.size()));
-    const QString t = request.tables.value(drawUnlike(m_previousTable, request.tables.size()));
-    const QString product = QString::number(m.toInt() * t.toInt());
+    const int table = request.tables.value(drawUnlike(m_previousTable, request.tables.size()));
+    const QString m = QString::number(multiplicator);
+    const QString t = QString::number(table);
+    const QString product = QString::number(multiplicator * table);
 
     switch (request.operation) {
     case OperatorKind::Multiply:

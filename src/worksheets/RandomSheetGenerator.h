@@ -13,8 +13,8 @@
 // What one random worksheet is drawn from.
 struct RandomSheetRequest
 {
-    QStringList tables;         // the chosen tables, at least one
-    QStringList multiplicators; // the usable multiplicators
+    QList<int> tables;         // the chosen tables, at least one
+    QList<int> multiplicators; // the usable multiplicators
     OperatorKind operation = OperatorKind::Multiply;
     bool crossed = false;
     QString languageCode;

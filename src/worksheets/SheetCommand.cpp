@@ -27,14 +27,6 @@ namespace {
 constexpr int BadArgument = 2;
 constexpr int Failed = 1;
 
-QStringList decimalTexts(const QList<int> &numbers)
-{
-    QStringList texts;
-    for (int number : numbers)
-        texts << QString::number(number);
-    return texts;
-}
-
 // The saved choice of tables; empty when there is none.
 QList<int> savedTables(const QString &appDir, QTextStream &err)
 {
@@ -92,7 +84,7 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
         GradientSpec background;
         SettingsFile::read(settings, saved, background);
         const int stored = SettingsFile::storedOperationIndex(settings);
-        request.draw.tables = decimalTexts(tables);
+        request.draw.tables = tables;
         request.smallestMultiplicator = command.smallestMultiplicator.value_or(saved.smallestMultiplicator);
         request.draw.multiplicators = MultiplicatorRange::from(request.smallestMultiplicator);
         request.draw.operation = command.operation.value_or(

@@ -158,8 +158,8 @@ RandomWorksheetRequest TPrintDlg::randomRequest() const
 {
     const AppContext &ctx = context();
     RandomWorksheetRequest request;
-    request.draw.tables = ctx.LBChoice;
-    request.draw.multiplicators = ctx.LBRange;
+    request.draw.tables = ctx.chosenTables;
+    request.draw.multiplicators = ctx.multiplicators;
     request.draw.operation = OperatorKinds::fromIndex(OperBox->currentIndex()).value_or(OperatorKind::Multiply);
     request.draw.crossed = ctx.settings.crossed;
     request.draw.languageCode = ctx.LanguageCode;

@@ -5,6 +5,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A comment followed by the tables it speaks of: "... 2, 5, 7 *".
+QString tablesComment(const QString &comment, const QList<int> &tables)
+{
+    QStringList numbers;
+    for (int table : tables)
+        numbers << QString::number(table);
+    return comment + u' ' + numbers.join(u", "_s) + u" *"_s;
+}
+
+} // namespace
+
 void Worksheets::presetTexts(const CaptionTexts &texts)
 {
     const QString date = texts.text(u"vQRDateString"_s);
@@ -28,8 +41,8 @@ const ReportPage &Worksheets::makeRandom(const CaptionTexts &texts, const Random
 {
     presetTexts(texts);
     m_random.setColumns(m_generator.make(request.draw));
-    m_random.setText(u"QRRandomComment"_s, texts.text(u"vQRRandSheetComment"_s) + u' '
-                                               + request.draw.tables.join(u", "_s) + u" *"_s);
+    m_random.setText(u"QRRandomComment"_s,
+                     tablesComment(texts.text(u"vQRRandSheetComment"_s), request.draw.tables));
     m_random.setText(u"QROptionCrossed"_s, texts.text(request.draw.crossed ? u"vQRRandSheetCrossed"_s
                                                                              : u"vQRRandSheetNotCrossed"_s));
     m_random.setText(u"QROptionMultiplier"_s, texts.text(u"vQRRandSheetMult"_s) + u' '
@@ -44,8 +57,8 @@ const ReportPage &Worksheets::makeWeak(const CaptionTexts &texts, const RandomWo
     if (!facts) {
         makeRandom(texts, fallback);
         m_random.setText(u"QRRandomTitle"_s, texts.text(u"vQRWeakSheetTitle"_s));
-        m_random.setText(u"QRRandomComment"_s, texts.text(u"vQRWeakFallback"_s) + u' '
-                                                   + fallback.draw.tables.join(u", "_s) + u" *"_s);
+        m_random.setText(u"QRRandomComment"_s,
+                         tablesComment(texts.text(u"vQRWeakFallback"_s), fallback.draw.tables));
         return m_random;
     }
     presetTexts(texts);

@@ -79,12 +79,12 @@ struct Program
     }
     template<typename T = QPushButton>
     T *control(const QString &name) const { return start_window()->findChild<T *>(name); }
-    QStringList ticked() const
+    QList<int> ticked() const
     {
-        QStringList tables;
+        QList<int> tables;
         for (int table = 1; table <= 12; ++table)
             if (box(table)->isChecked())
-                tables << QString::number(table);
+                tables << table;
         return tables;
     }
     ProfileFile settings() const { return ProfileFile(dir.path(u"sys/multable.ini"_s)); }
@@ -164,32 +164,32 @@ void tst_TFStart::leavesOperatorListsOnLaterRuns()
 void tst_TFStart::readsChoiceFile_data()
 {
     QTest::addColumn<QByteArray>("choices");
-    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("three tables") << QByteArray("2\r\n5\r\n12\r\n") << QStringList{"2", "5", "12"} << QStringList();
-    QTest::newRow("empty") << QByteArray() << QStringList() << QStringList();
-    QTest::newRow("LF and CR line ends") << QByteArray("3\n4\r7") << QStringList{"3", "4", "7"} << QStringList();
+    QTest::newRow("three tables") << QByteArray("2\r\n5\r\n12\r\n") << QList<int>{2, 5, 12} << QStringList();
+    QTest::newRow("empty") << QByteArray() << QList<int>() << QStringList();
+    QTest::newRow("LF and CR line ends") << QByteArray("3\n4\r7") << QList<int>{3, 4, 7} << QStringList();
     QTest::newRow("0, 13 and negative numbers are ignored")
-        << QByteArray("0\r\n13\r\n-4\r\n6\r\n") << QStringList{"6"} << QStringList();
+        << QByteArray("0\r\n13\r\n-4\r\n6\r\n") << QList<int>{6} << QStringList();
     QTest::newRow("text stops the reading")
-        << QByteArray("3\r\nabc\r\n5\r\n") << QStringList{"3"}
+        << QByteArray("3\r\nabc\r\n5\r\n") << QList<int>{3}
         << QStringList{u"'abc' is not a valid integer value"_s};
     QTest::newRow("binary bytes")
-        << QByteArray("\xff\x00\x01", 3) << QStringList()
+        << QByteArray("\xff\x00\x01", 3) << QList<int>()
         << QStringList{u"'\u00ff\u0000\u0001' is not a valid integer value"_s};
 }
 
 void tst_TFStart::readsChoiceFile()
 {
     QFETCH(QByteArray, choices);
-    QFETCH(QStringList, ticked);
+    QFETCH(QList<int>, ticked);
     QFETCH(QStringList, messages);
     Program program({}, choices);
     QVERIFY(program.start());
 
     QCOMPARE(program.ticked(), ticked);
-    QCOMPARE(program.windows->context.LBChoice, ticked);
+    QCOMPARE(program.windows->context.chosenTables, ticked);
     QCOMPARE(program.recorder.messages, messages);
     QCOMPARE(program.control(u"BitBtn2"_s)->isEnabled(), !ticked.isEmpty());
     QCOMPARE(program.control(u"BitBtn5"_s)->isEnabled(), !ticked.isEmpty());
@@ -247,12 +247,11 @@ void tst_TFStart::invertsTheSelection()
     QVERIFY(program.open());
     program.click(1);
     program.click(3);
-    QCOMPARE(program.windows->context.LBChoice, (QStringList{"1", "3"}));
+    QCOMPARE(program.windows->context.chosenTables, (QList<int>{1, 3}));
     QVERIFY(program.control(u"BitBtn2"_s)->isEnabled());
 
     QTest::mouseClick(program.control(u"BitBtn4"_s), Qt::LeftButton);
-    QCOMPARE(program.windows->context.LBChoice,
-             (QStringList{"2", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    QCOMPARE(program.windows->context.chosenTables, (QList<int>{2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 void tst_TFStart::selectAllThenInvertClearsAll()
@@ -260,11 +259,11 @@ void tst_TFStart::selectAllThenInvertClearsAll()
     Program program;
     QVERIFY(program.open());
     QTest::mouseClick(program.control(u"BitBtn3"_s), Qt::LeftButton);
-    QCOMPARE(program.windows->context.LBChoice.size(), 12);
+    QCOMPARE(program.windows->context.chosenTables.size(), 12);
     QVERIFY(program.control(u"BitBtn5"_s)->isEnabled());
 
     QTest::mouseClick(program.control(u"BitBtn4"_s), Qt::LeftButton);
-    QVERIFY(program.windows->context.LBChoice.isEmpty());
+    QVERIFY(program.windows->context.chosenTables.isEmpty());
     QVERIFY(!program.control(u"BitBtn2"_s)->isEnabled());
     QVERIFY(!program.control(u"BitBtn5"_s)->isEnabled());
 }
@@ -340,7 +339,7 @@ void tst_TFStart::inputBeforeTheOtherWindowsWaitsForThem()
         QVERIFY(drilled);
     } else if (input == u"click") {
         program.click(5);
-        QCOMPARE(program.windows->context.LBChoice, (QStringList{u"2"_s, u"5"_s}));
+        QCOMPARE(program.windows->context.chosenTables, (QList<int>{2, 5}));
     } else {
         QCloseEvent close;
         QCoreApplication::sendEvent(start, &close);
@@ -528,8 +527,8 @@ void tst_TFStart::smallestMultiplicatorTakesEffect()
     QVERIFY(program.start());
     TFStart *start = program.start_window();
     start->FormActivate();
-    QCOMPARE(program.windows->context.LBRange.first(), u"3"_s);
-    QCOMPARE(program.windows->context.LBRange.last(), u"12"_s);
+    QCOMPARE(program.windows->context.multiplicators.first(), 3);
+    QCOMPARE(program.windows->context.multiplicators.last(), 12);
 
     TFSwap *expert = program.windows->FSwap;
     expert->show();
@@ -538,7 +537,7 @@ void tst_TFStart::smallestMultiplicatorTakesEffect()
     QTest::mouseClick(control<QPushButton>(expert, u"BitBtn1"_s), Qt::LeftButton);
     QVERIFY(!expert->isVisible());
     start->FormActivate();
-    QCOMPARE(program.windows->context.LBRange, (QStringList{"4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    QCOMPARE(program.windows->context.multiplicators, (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
 
     start->BitBtn1Click();
     QCOMPARE(program.settings().readString(u"GLOBAL"_s, u"Range"_s), u"4"_s);

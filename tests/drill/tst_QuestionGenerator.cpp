@@ -11,11 +11,11 @@ namespace {
 
 const QString Obelus = QString(QChar(0x00F7));
 
-QStringList numbers(int from, int to)
+QList<int> numbers(int from, int to)
 {
-    QStringList list;
+    QList<int> list;
     for (int n = from; n <= to; ++n)
-        list << QString::number(n);
+        list << n;
     return list;
 }
 
@@ -35,7 +35,7 @@ bool invariantsHold(const DrillState &s, const Request &r, QString *why)
 {
     const QString multiplicator = QString::number(s.Multiplicator);
     const QString table = QString::number(s.Table);
-    if (!r.range.contains(multiplicator) || !r.tables.contains(table))
+    if (!r.range.contains(s.Multiplicator) || !r.tables.contains(s.Table))
         *why = u"factor outside the lists"_s;
     else if (s.PreviousMultiplicator != s.Multiplicator)
         *why = u"previous multiplicator not kept"_s;
@@ -78,8 +78,8 @@ private slots:
     void divisionForm_data();
     void divisionForm();
     void drawOrder();
-    void entriesThatAreNotNumbers_data();
-    void entriesThatAreNotNumbers();
+    void entriesOutsideTheTables_data();
+    void entriesOutsideTheTables();
     void storedOperation_data();
     void storedOperation();
     void screenAnswer_data();
@@ -176,7 +176,7 @@ void tst_QuestionGenerator::crossingOnlyUnderMultiply()
 
 void tst_QuestionGenerator::multiplicatorNeverRepeats_data()
 {
-    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<QList<int>>("range");
     QTest::newRow("two entries") << numbers(5, 6);
     QTest::newRow("three entries") << numbers(10, 12);
     QTest::newRow("twelve entries") << numbers(1, 12);
@@ -184,7 +184,7 @@ void tst_QuestionGenerator::multiplicatorNeverRepeats_data()
 
 void tst_QuestionGenerator::multiplicatorNeverRepeats()
 {
-    QFETCH(QStringList, range);
+    QFETCH(QList<int>, range);
     Request r = request(OperatorKind::Multiply);
     r.range = range;
     DrillState state;
@@ -202,7 +202,7 @@ void tst_QuestionGenerator::multiplicatorNeverRepeats()
 void tst_QuestionGenerator::singleMultiplicatorRepeats()
 {
     Request r = request(OperatorKind::Multiply);
-    r.range = {u"12"_s};
+    r.range = {12};
     DrillState state;
     for (int i = 0; i < 20; ++i) {
         pose(state, r);
@@ -225,7 +225,7 @@ void tst_QuestionGenerator::divisionForm()
 {
     QFETCH(QString, language);
     QFETCH(QString, sign);
-    const Request r{OperatorKind::Divide, OperatorKinds::divisionSign(language), {u"3"_s}, {u"7"_s}, true};
+    const Request r{OperatorKind::Divide, OperatorKinds::divisionSign(language), {3}, {7}, true};
     DrillState state;
     pose(state, r);
     QCOMPARE(state.Sign, sign);
@@ -266,23 +266,21 @@ void tst_QuestionGenerator::drawOrder()
     }
 }
 
-void tst_QuestionGenerator::entriesThatAreNotNumbers_data()
+void tst_QuestionGenerator::entriesOutsideTheTables_data()
 {
-    QTest::addColumn<QStringList>("range");
-    QTest::addColumn<QStringList>("tables");
-    QTest::addColumn<int>("previous");
-    QTest::newRow("text table") << numbers(1, 3) << QStringList{u"abc"_s};
-    QTest::newRow("zero table") << numbers(1, 3) << QStringList{u"0"_s};
-    QTest::newRow("empty lists") << QStringList() << QStringList();
-    QTest::newRow("blank and text entries") << QStringList{u""_s, u"x"_s} << QStringList{u" "_s, u"-4"_s};
-    QTest::newRow("twice the previous value") << QStringList{u"3"_s, u"3"_s} << numbers(2, 2);
-    QTest::newRow("huge numbers") << QStringList{u"99999"_s} << QStringList{u"70000"_s};
+    QTest::addColumn<QList<int>>("range");
+    QTest::addColumn<QList<int>>("tables");
+    QTest::newRow("zero table") << numbers(1, 3) << QList<int>{0};
+    QTest::newRow("empty lists") << QList<int>() << QList<int>();
+    QTest::newRow("zero, thirteen and negative entries") << QList<int>{0, 13} << QList<int>{-4, -1};
+    QTest::newRow("twice the previous value") << QList<int>{3, 3} << numbers(2, 2);
+    QTest::newRow("huge numbers") << QList<int>{99999} << QList<int>{70000};
 }
 
-void tst_QuestionGenerator::entriesThatAreNotNumbers()
+void tst_QuestionGenerator::entriesOutsideTheTables()
 {
-    QFETCH(QStringList, range);
-    QFETCH(QStringList, tables);
+    QFETCH(QList<int>, range);
+    QFETCH(QList<int>, tables);
     for (OperatorKind kind : {OperatorKind::Multiply, OperatorKind::Divide}) {
         const Request r{kind, Obelus, range, tables, false};
         DrillState state;

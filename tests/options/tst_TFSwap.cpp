@@ -94,7 +94,7 @@ void tst_TFSwap::arrowsStopAtTheBounds()
 
     QTest::mouseClick(control<QPushButton>(dialog, u"BitBtn1"_s), Qt::LeftButton);
     QCOMPARE(m_windows->context.settings.smallestMultiplicator, shown.toInt());
-    QCOMPARE(m_windows->context.LBRange.first(), shown);
+    QCOMPARE(m_windows->context.multiplicators.first(), shown.toInt());
 }
 
 void tst_TFSwap::boxCannotBeTypedInto()

@@ -32,16 +32,16 @@ Operation parse(const QString &line)
     return {match.captured(1).toInt(), match.captured(2), match.captured(3).toInt()};
 }
 
-QStringList numbers(int from, int to)
+QList<int> numbers(int from, int to)
 {
-    QStringList list;
+    QList<int> list;
     for (int n = from; n <= to; ++n)
-        list << QString::number(n);
+        list << n;
     return list;
 }
 
-RandomSheetRequest request(OperatorKind operation, const QStringList &tables,
-                           const QStringList &multiplicators = numbers(1, 12), bool crossed = false,
+RandomSheetRequest request(OperatorKind operation, const QList<int> &tables,
+                           const QList<int> &multiplicators = numbers(1, 12), bool crossed = false,
                            const QString &language = u"en"_s)
 {
     return {tables, multiplicators, operation, crossed, language};
@@ -107,7 +107,7 @@ void tst_RandomSheet::columnsHoldFiftyLinesWithBlanksInPlace()
 {
     QFETCH(OperatorKind, operation);
     RandomSheetGenerator generator;
-    const auto sheet = generator.make(request(operation, {u"2"_s, u"5"_s, u"7"_s}, numbers(1, 12), true));
+    const auto sheet = generator.make(request(operation, {2, 5, 7}, numbers(1, 12), true));
     for (const QStringList &lines : sheet) {
         QCOMPARE(lines.size(), 50);
         for (int i = 0; i < lines.size(); ++i) {
@@ -123,22 +123,22 @@ void tst_RandomSheet::columnsHoldFiftyLinesWithBlanksInPlace()
 
 void tst_RandomSheet::neverRepeatsTableOrMultiplicator_data()
 {
-    QTest::addColumn<QStringList>("tables");
-    QTest::addColumn<QStringList>("multiplicators");
+    QTest::addColumn<QList<int>>("tables");
+    QTest::addColumn<QList<int>>("multiplicators");
     QTest::addColumn<OperatorKind>("operation");
     QTest::newRow("one table, four multiplicators")
-        << QStringList{u"4"_s} << numbers(9, 12) << OperatorKind::Multiply;
-    QTest::newRow("two tables, divisions") << QStringList{u"3"_s, u"8"_s} << numbers(1, 12)
+        << QList<int>{4} << numbers(9, 12) << OperatorKind::Multiply;
+    QTest::newRow("two tables, divisions") << QList<int>{3, 8} << numbers(1, 12)
                                            << OperatorKind::Divide;
     QTest::newRow("three tables, two multiplicators, random")
-        << QStringList{u"2"_s, u"5"_s, u"7"_s} << numbers(11, 12) << OperatorKind::Random;
+        << QList<int>{2, 5, 7} << numbers(11, 12) << OperatorKind::Random;
 }
 
 // Also across the end of a column and from one sheet to the next.
 void tst_RandomSheet::neverRepeatsTableOrMultiplicator()
 {
-    QFETCH(QStringList, tables);
-    QFETCH(QStringList, multiplicators);
+    QFETCH(QList<int>, tables);
+    QFETCH(QList<int>, multiplicators);
     QFETCH(OperatorKind, operation);
     RandomSheetGenerator generator;
     QList<Operation> all;
@@ -146,8 +146,8 @@ void tst_RandomSheet::neverRepeatsTableOrMultiplicator()
         all += operations(generator.make(request(operation, tables, multiplicators)));
     QCOMPARE(all.size(), 3 * 72);
     for (qsizetype i = 0; i < all.size(); ++i) {
-        QVERIFY(tables.contains(QString::number(all[i].table())));
-        QVERIFY(multiplicators.contains(QString::number(all[i].multiplicator())));
+        QVERIFY(tables.contains(all[i].table()));
+        QVERIFY(multiplicators.contains(all[i].multiplicator()));
         if (i == 0)
             continue;
         QVERIFY2(all[i].multiplicator() != all[i - 1].multiplicator(), qPrintable(QString::number(i)));
@@ -161,7 +161,7 @@ void tst_RandomSheet::firstDrawAvoidsFirstEntries()
     for (quint32 seed = 1; seed <= 40; ++seed) {
         Random::seed(seed);
         RandomSheetGenerator generator;
-        const Operation first = operations(generator.make(request(OperatorKind::Multiply, {u"2"_s, u"9"_s},
+        const Operation first = operations(generator.make(request(OperatorKind::Multiply, {2, 9},
                                                                   numbers(3, 12))))
                                     .first();
         QCOMPARE_NE(first.table(), 2);
@@ -173,7 +173,7 @@ void tst_RandomSheet::singleEntriesAreAlwaysUsed()
 {
     RandomSheetGenerator generator;
     for (const Operation &operation :
-         operations(generator.make(request(OperatorKind::Multiply, {u"6"_s}, {u"12"_s})))) {
+         operations(generator.make(request(OperatorKind::Multiply, {6}, {12})))) {
         QCOMPARE(operation.table(), 6);
         QCOMPARE(operation.multiplicator(), 12);
     }
@@ -183,7 +183,7 @@ void tst_RandomSheet::alternateStartsEveryColumnWithADivision()
 {
     RandomSheetGenerator generator;
     for (int sheet = 0; sheet < 2; ++sheet) {
-        const auto made = generator.make(request(OperatorKind::Alternate, {u"3"_s, u"4"_s, u"9"_s}));
+        const auto made = generator.make(request(OperatorKind::Alternate, {3, 4, 9}));
         for (int c = 0; c < RandomSheetGenerator::Columns; ++c) {
             const QList<Operation> lines = column(made, c);
             QCOMPARE(lines.size(), 24);
@@ -216,7 +216,7 @@ void tst_RandomSheet::crossing()
     QFETCH(int, mostCrossed);
     RandomSheetGenerator generator;
     int crossings = 0;
-    for (const Operation &line : operations(generator.make(request(operation, {u"12"_s}, numbers(2, 11), crossed)))) {
+    for (const Operation &line : operations(generator.make(request(operation, {12}, numbers(2, 11), crossed)))) {
         if (line.dividing()) {
             QCOMPARE(line.second, 12);
             QCOMPARE(line.first % 12, 0);
@@ -245,7 +245,7 @@ void tst_RandomSheet::divisionSignByLanguage()
     QFETCH(QString, language);
     QFETCH(QString, sign);
     RandomSheetGenerator generator;
-    const auto sheet = generator.make(request(OperatorKind::Divide, {u"3"_s}, numbers(1, 12), false, language));
+    const auto sheet = generator.make(request(OperatorKind::Divide, {3}, numbers(1, 12), false, language));
     for (const Operation &line : operations(sheet))
         QCOMPARE(line.sign, sign);
     QVERIFY(sheet[0].first().contains(u' ' + sign + u" 3 =  ____"_s));
@@ -267,8 +267,8 @@ void tst_RandomSheet::drawsInTheirOrder()
 {
     QFETCH(OperatorKind, operation);
     QFETCH(bool, crossed);
-    const QStringList tables = {u"2"_s, u"5"_s, u"7"_s};
-    const QStringList multiplicators = numbers(4, 12);
+    const QList<int> tables = {2, 5, 7};
+    const QList<int> multiplicators = numbers(4, 12);
 
     Random::seed(77);
     QStringList expected;
@@ -290,8 +290,8 @@ void tst_RandomSheet::drawsInTheirOrder()
             dividing = !dividing;
         else
             dividing = operation == OperatorKind::Divide;
-        const QString mText = multiplicators[m];
-        const QString tText = tables[t];
+        const QString mText = QString::number(multiplicators[m]);
+        const QString tText = QString::number(tables[t]);
         if (dividing)
             expected << QString::number(mText.toInt() * tText.toInt()) + u' ' + Division + u' ' + tText + u" =  ____"_s;
         else if (crossed && Random::below(2) == 1)
@@ -312,19 +312,19 @@ void tst_RandomSheet::drawsInTheirOrder()
 
 void tst_RandomSheet::headerNamesTablesAndOptions_data()
 {
-    QTest::addColumn<QStringList>("tables");
+    QTest::addColumn<QList<int>>("tables");
     QTest::addColumn<bool>("crossed");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("crossing");
-    QTest::newRow("three tables, crossed") << QStringList{u"2"_s, u"5"_s, u"7"_s} << true
+    QTest::newRow("three tables, crossed") << QList<int>{2, 5, 7} << true
                                            << u"Find them: 2, 5, 7 *"_s << u"Swapped"_s;
-    QTest::newRow("one table, not crossed") << QStringList{u"4"_s} << false << u"Find them: 4 *"_s
+    QTest::newRow("one table, not crossed") << QList<int>{4} << false << u"Find them: 4 *"_s
                                             << u"Kept"_s;
 }
 
 void tst_RandomSheet::headerNamesTablesAndOptions()
 {
-    QFETCH(QStringList, tables);
+    QFETCH(QList<int>, tables);
     QFETCH(bool, crossed);
     QFETCH(QString, comment);
     QFETCH(QString, crossing);
@@ -358,7 +358,7 @@ void tst_RandomSheet::requestedTwiceGivesNewDrawsAndNoLeftovers()
 {
     Worksheets worksheets;
     RandomWorksheetRequest wanted;
-    wanted.draw = request(OperatorKind::Multiply, {u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    wanted.draw = request(OperatorKind::Multiply, {2, 3, 4, 5});
     const QStringList first = worksheets.makeRandom({}, wanted).item(u"QRMemo1"_s)->lines;
     worksheets.emptyColumns();
     for (const QString &name : TRPrintRandom::ColumnNames)
