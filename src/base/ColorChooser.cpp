@@ -1,7 +1,5 @@
 #include "ColorChooser.h"
 
-#include "components/ColorValue.h"
-
 #include <QApplication>
 #include <QColorDialog>
 
@@ -17,14 +15,14 @@ ColorChooser::Handler &handler()
 
 namespace ColorChooser {
 
-std::optional<int> choose(int initial)
+std::optional<QColor> choose(const QColor &initial)
 {
     if (handler())
         return handler()(initial);
-    const QColor chosen = QColorDialog::getColor(ColorValue::toColor(initial), QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
     if (!chosen.isValid())
         return std::nullopt;
-    return ColorValue::fromColor(chosen);
+    return chosen;
 }
 
 void setHandler(Handler newHandler)

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "settings/StoredColour.h"
+
 #include <QColor>
 
-// Colours are kept as integers with red in the lowest byte, then green, then
-// blue, the way the settings store them.
+// The one conversion between the colours the settings keep and the ones the
+// windows paint with.
 namespace ColorValue {
 
-inline QColor toColor(int value)
+inline QColor toColor(StoredColour colour)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return QColor(colour.red(), colour.green(), colour.blue());
 }
 
-inline int fromColor(const QColor &color)
+inline StoredColour fromColor(const QColor &color)
 {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
+    return StoredColour::fromRgb(color.red(), color.green(), color.blue());
 }
 
 } // namespace ColorValue

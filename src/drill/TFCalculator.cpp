@@ -70,7 +70,7 @@ TFCalculator::TFCalculator(AppContext &context, DrillRecord &drill, EventSounds 
 
     // Creation: texts, keypad colour, title and fresh counters.
     LoadCaptions();
-    setKeypadColour(context.settings.keypadColour);
+    setKeypadColour(ColorValue::toColor(context.settings.keypadColour));
     setWindowTitle(AppContext::programTitle());
     DrillState &state = drill.state;
     state.OperationCount = 0;
@@ -172,13 +172,13 @@ void TFCalculator::LoadCaptions()
 void TFCalculator::takeBackground(const GradientSpec &spec)
 {
     ui.Gradient1->setSpec(spec);
-    colourTopBar(spec.firstColor());
+    colourTopBar(ColorValue::toColor(spec.firstColor()));
 }
 
-void TFCalculator::colourTopBar(int colour)
+void TFCalculator::colourTopBar(const QColor &colour)
 {
     for (QFrame *part : {ui.Panel16, ui.Panel17, ui.Panel18, ui.Panel8})
-        TFCalculatorUi::setBackground(part, ColorValue::toColor(colour));
+        TFCalculatorUi::setBackground(part, colour);
 }
 
 int TFCalculator::operatorIndex() const
@@ -581,9 +581,9 @@ void TFCalculator::enableTopBar(bool enabled)
         control->setEnabled(enabled);
 }
 
-void TFCalculator::setKeypadColour(int colour)
+void TFCalculator::setKeypadColour(const QColor &colour)
 {
-    TFCalculatorUi::setBackground(ui.Panel13, ColorValue::toColor(colour));
+    TFCalculatorUi::setBackground(ui.Panel13, colour);
 }
 
 void TFCalculator::OpSelDropDown()

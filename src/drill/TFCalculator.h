@@ -67,7 +67,7 @@ public:
     void setRecordCaption(const QString &caption) override;
 
     // The keypad panel takes a new colour.
-    void setKeypadColour(int colour);
+    void setKeypadColour(const QColor &colour);
 
     // The sound button shows a loudspeaker with waves while a sound set is on.
     void showSoundPicture(bool soundOn);
@@ -123,7 +123,7 @@ private:
     void FormClose();
     void enableTopBar(bool enabled);
     void FormResize();
-    void colourTopBar(int colour);
+    void colourTopBar(const QColor &colour);
     void showMarkLine();
     void applyHideTextLeft();
     void applyHideTextRight();

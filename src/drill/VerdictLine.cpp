@@ -1,24 +1,23 @@
 #include "VerdictLine.h"
 
 #include "DrillIcons.h"
-#include "components/ColorValue.h"
 #include "components/ControlNames.h"
 
 #include <QLabel>
 
 namespace {
 
-int colourOf(VerdictLine::State state)
+QColor colourOf(VerdictLine::State state)
 {
     switch (state) {
     case VerdictLine::State::Right:
-        return 32768; // green
+        return QColor(0, 128, 0); // green
     case VerdictLine::State::Wrong:
-        return 255; // red
+        return QColor(255, 0, 0); // red
     case VerdictLine::State::Waiting:
         break;
     }
-    return 8421504; // grey
+    return QColor(128, 128, 128); // grey
 }
 
 } // namespace
@@ -43,7 +42,7 @@ void VerdictLine::show(State state)
 void VerdictLine::paint()
 {
     QPalette palette = m_line->palette();
-    palette.setColor(QPalette::WindowText, ColorValue::toColor(colourOf(m_state)));
+    palette.setColor(QPalette::WindowText, colourOf(m_state));
     m_line->setPalette(palette);
     m_picture->setVisible(m_state != State::Waiting);
     m_picture->setPixmap(m_state == State::Right ? m_rightMark : m_wrongMark);

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr GradientSpec preset(int start, int middle, int end, GradientSpec::Orientation orientation,
+constexpr GradientSpec preset(StoredColour start, StoredColour middle, StoredColour end, GradientSpec::Orientation orientation,
                               bool twice)
 {
     GradientSpec spec;
@@ -16,8 +16,8 @@ constexpr GradientSpec preset(int start, int middle, int end, GradientSpec::Orie
 
 constexpr auto V = GradientSpec::goVertical;
 constexpr auto H = GradientSpec::goHorizontal;
-constexpr int White = GradientSpec::White;
-constexpr int Blue = GradientSpec::Blue;
+constexpr StoredColour White = GradientSpec::White;
+constexpr StoredColour Blue = GradientSpec::Blue;
 
 } // namespace
 

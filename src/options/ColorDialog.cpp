@@ -2,9 +2,9 @@
 
 #include "base/ColorChooser.h"
 
-std::optional<int> ColorDialog::Execute()
+std::optional<QColor> ColorDialog::Execute()
 {
-    const std::optional<int> chosen = ColorChooser::choose(Color);
+    const std::optional<QColor> chosen = ColorChooser::choose(Color);
     if (chosen)
         Color = *chosen;
     return chosen;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include <optional>
 
 // A colour chooser that opens on the last colour chosen with it.
@@ -7,7 +9,7 @@ class ColorDialog
 {
 public:
     // The colour confirmed, or nothing when the user cancelled.
-    std::optional<int> Execute();
+    std::optional<QColor> Execute();
 
-    int Color = 0;
+    QColor Color = Qt::black;
 };

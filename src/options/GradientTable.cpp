@@ -2,30 +2,26 @@
 
 namespace {
 
-int channel(int color, int shift)
+// Step i of 0..255 from channel p to channel q; the division truncates
+// toward zero, so a falling channel ends one short.
+int step(int p, int q, int i)
 {
-    return (color >> shift) & 0xFF;
+    return p + (i * (q - p) + 127) / 255;
 }
 
-// Step i of 0..255 from colour a to colour z, channel by channel; the
-// division truncates toward zero, so a falling channel ends one short.
-int step(int a, int z, int i)
+// Step i of 0..255 from colour a to colour z, channel by channel.
+StoredColour step(StoredColour a, StoredColour z, int i)
 {
-    int color = 0;
-    for (int shift : {0, 8, 16}) {
-        const int p = channel(a, shift);
-        const int q = channel(z, shift);
-        color |= (p + (i * (q - p) + 127) / 255) << shift;
-    }
-    return color;
+    return StoredColour::fromRgb(step(a.red(), z.red(), i), step(a.green(), z.green(), i),
+                                 step(a.blue(), z.blue(), i));
 }
 
 } // namespace
 
 GradientTable::GradientTable(const GradientSpec &spec)
 {
-    const int first = spec.firstColor();
-    const int last = spec.Flipped ? spec.StartColor : spec.EndColor;
+    const StoredColour first = spec.firstColor();
+    const StoredColour last = spec.Flipped ? spec.StartColor : spec.EndColor;
     for (int i = 0; i < 256; ++i) {
         if (spec.DoubleGradient) {
             m_colors[i] = step(first, spec.MiddleColor, i);

@@ -12,7 +12,7 @@ public:
 
     explicit GradientTable(const GradientSpec &spec);
 
-    int color(int band) const { return m_colors[band]; }
+    StoredColour color(int band) const { return m_colors[band]; }
 
     // Where band i begins along a side of the given length, and how thick
     // every band is; neighbouring bands may overlap by a pixel.
@@ -20,5 +20,5 @@ public:
     static int bandThickness(int extent) { return extent / Bands + 1; }
 
 private:
-    std::array<int, Bands> m_colors{};
+    std::array<StoredColour, Bands> m_colors{};
 };

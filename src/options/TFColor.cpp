@@ -5,6 +5,7 @@
 #include "TGradient.h"
 #include "TMakeBackGround.h"
 #include "base/AppContext.h"
+#include "components/ColorValue.h"
 #include "components/ControlNames.h"
 #include "components/NamedChild.h"
 
@@ -159,11 +160,11 @@ void TFColor::ChangeMenuColor(const TGradient *swatch)
 
 void TFColor::Button8Click()
 {
-    const std::optional<int> colour = ColorDialog1.Execute();
+    const std::optional<QColor> colour = ColorDialog1.Execute();
     if (!colour)
         return;
     GradientSpec solid = m_background;
-    solid.StartColor = solid.MiddleColor = solid.EndColor = *colour;
+    solid.StartColor = solid.MiddleColor = solid.EndColor = ColorValue::fromColor(*colour);
     setBackground(solid);
 }
 
@@ -190,8 +191,8 @@ void TFColor::BitBtn5Click()
 
 void TFColor::BitBtn6Click()
 {
-    if (const std::optional<int> colour = ColorDialog1.Execute()) {
-        context().settings.keypadColour = *colour;
+    if (const std::optional<QColor> colour = ColorDialog1.Execute()) {
+        context().settings.keypadColour = ColorValue::fromColor(*colour);
         emit keypadColourChanged(*colour);
     }
 }
@@ -199,8 +200,8 @@ void TFColor::BitBtn6Click()
 // The gauge takes its colour when the drill window prepares the next operation.
 void TFColor::BitBtn7Click()
 {
-    if (const std::optional<int> colour = ColorDialog1.Execute())
-        context().settings.gaugeColour = *colour;
+    if (const std::optional<QColor> colour = ColorDialog1.Execute())
+        context().settings.gaugeColour = ColorValue::fromColor(*colour);
 }
 
 void TFColor::BitBtn1Click()
@@ -212,9 +213,9 @@ void TFColor::BitBtn1Click()
 void TFColor::BitBtn4Click()
 {
     AppSettings &settings = context().settings;
-    settings.keypadColour = m_snapshot.CalcColor;
-    settings.gaugeColour = m_snapshot.Couleur;
-    emit keypadColourChanged(settings.keypadColour);
+    settings.keypadColour = m_snapshot.keypadColour;
+    settings.gaugeColour = m_snapshot.gaugeColour;
+    emit keypadColourChanged(ColorValue::toColor(settings.keypadColour));
     setBackground(m_snapshot.background);
     emit startBackgroundChanged(m_background);
     CaptionedDialog::reject();

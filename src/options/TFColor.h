@@ -48,7 +48,7 @@ public:
 signals:
     void drillBackgroundChanged(const GradientSpec &background);
     void startBackgroundChanged(const GradientSpec &background);
-    void keypadColourChanged(int colour);
+    void keypadColourChanged(const QColor &colour);
 
 protected:
     void FormShow() override;
@@ -71,8 +71,8 @@ private:
 
     struct Snapshot
     {
-        int CalcColor = 0;
-        int Couleur = 0;
+        StoredColour keypadColour;
+        StoredColour gaugeColour;
         GradientSpec background;
     };
 

@@ -20,9 +20,9 @@ void TGradient::change(T &field, T value)
     update();
 }
 
-void TGradient::setStartColor(int color) { change(m_spec.StartColor, color); }
-void TGradient::setMiddleColor(int color) { change(m_spec.MiddleColor, color); }
-void TGradient::setEndColor(int color) { change(m_spec.EndColor, color); }
+void TGradient::setStartColor(StoredColour color) { change(m_spec.StartColor, color); }
+void TGradient::setMiddleColor(StoredColour color) { change(m_spec.MiddleColor, color); }
+void TGradient::setEndColor(StoredColour color) { change(m_spec.EndColor, color); }
 void TGradient::setOrientation(GradientSpec::Orientation orientation) { change(m_spec.orientation, orientation); }
 void TGradient::setDoubleGradient(bool on) { change(m_spec.DoubleGradient, on); }
 void TGradient::setFlipped(bool on) { change(m_spec.Flipped, on); }
@@ -46,7 +46,7 @@ void TGradient::paintEvent(QPaintEvent *)
     const int extent = vertical ? height() : width();
     const int thickness = GradientTable::bandThickness(extent);
     for (int first = 0, last = 0; first < GradientTable::Bands; first = last + 1) {
-        const int color = m_table.color(first);
+        const StoredColour color = m_table.color(first);
         last = first;
         while (last + 1 < GradientTable::Bands && m_table.color(last + 1) == color)
             ++last;

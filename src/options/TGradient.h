@@ -17,9 +17,9 @@ public:
     const GradientSpec &spec() const { return m_spec; }
     const GradientTable &table() const { return m_table; }
 
-    void setStartColor(int color);
-    void setMiddleColor(int color);
-    void setEndColor(int color);
+    void setStartColor(StoredColour color);
+    void setMiddleColor(StoredColour color);
+    void setEndColor(StoredColour color);
     void setOrientation(GradientSpec::Orientation orientation);
     void setDoubleGradient(bool on);
     void setFlipped(bool on);

@@ -1,5 +1,6 @@
 #include "TMakeBackGround.h"
 
+#include "components/ColorValue.h"
 #include "components/ControlNames.h"
 #include "components/NamedChild.h"
 
@@ -88,10 +89,10 @@ void TMakeBackGround::applyDoubleGradient()
     emit backgroundChanged(m_background);
 }
 
-void TMakeBackGround::chooseColor(int GradientSpec::*color)
+void TMakeBackGround::chooseColor(StoredColour GradientSpec::*color)
 {
-    if (const std::optional<int> chosen = CD1.Execute()) {
-        m_background.*color = *chosen;
+    if (const std::optional<QColor> chosen = CD1.Execute()) {
+        m_background.*color = ColorValue::fromColor(*chosen);
         emit backgroundChanged(m_background);
     }
 }

@@ -38,7 +38,7 @@ private:
     QPushButton *BitBtn4;
     ColorDialog CD1;
 
-    void chooseColor(int GradientSpec::*color);
+    void chooseColor(StoredColour GradientSpec::*color);
     void applyDoubleGradient();
 
     GradientSpec m_background;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "StoredColour.h"
+
 #include <QtGlobal>
 
 // The settings every window reads and changes while the program runs; they
 // are read once at start-up and written back when the program quits.
-// Colours hold red in the lowest byte, then green, then blue.
 struct AppSettings
 {
-    static constexpr int DefaultColor = 32647; // red 135, green 127, blue 0
+    static constexpr StoredColour DefaultColour = StoredColour::fromRgb(135, 127, 0);
 
     qint8 thinkSeconds = 3;          // the chronometer's think time, 1 to 15
     qint8 displayStep = 1;           // how long an answer stays shown: track bar position 1 to 4
@@ -17,6 +18,6 @@ struct AppSettings
     bool gaugeShown = true;          // the chronometer's time bar
     bool leftTextHidden = false;     // the drill window's side texts
     bool rightTextHidden = false;
-    int gaugeColour = DefaultColor;
-    int keypadColour = DefaultColor;
+    StoredColour gaugeColour = DefaultColour;
+    StoredColour keypadColour = DefaultColour;
 };

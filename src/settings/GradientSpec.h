@@ -1,24 +1,25 @@
 #pragma once
 
-// The six values that describe a background gradient. Colours hold red in
-// the lowest byte, then green, then blue.
+#include "StoredColour.h"
+
+// The six values that describe a background gradient.
 struct GradientSpec
 {
     enum Orientation { goVertical = 0, goHorizontal = 1 };
 
-    static constexpr int White = 16777215;
-    static constexpr int Blue = 16711680;
-    static constexpr int Navy = 8388608;
+    static constexpr StoredColour White = StoredColour::fromRgb(255, 255, 255);
+    static constexpr StoredColour Blue = StoredColour::fromRgb(0, 0, 255);
+    static constexpr StoredColour Navy = StoredColour::fromRgb(0, 0, 128);
 
-    int StartColor = White;
-    int MiddleColor = Blue;
-    int EndColor = Navy;
+    StoredColour StartColor = White;
+    StoredColour MiddleColor = Blue;
+    StoredColour EndColor = Navy;
     Orientation orientation = goVertical;
     bool DoubleGradient = false;
     bool Flipped = false;
 
     // The colour the gradient begins with, at the top or the left.
-    int firstColor() const { return Flipped ? EndColor : StartColor; }
+    StoredColour firstColor() const { return Flipped ? EndColor : StartColor; }
 
     friend bool operator==(const GradientSpec &, const GradientSpec &) = default;
 };

@@ -20,6 +20,16 @@ qint8 readByte(const ProfileFile &file, const QString &section, const QString &k
     return qint8(file.readInteger(section, key, fallback));
 }
 
+StoredColour readColour(const ProfileFile &file, const QString &section, const QString &key, StoredColour fallback)
+{
+    return StoredColour(file.readInteger(section, key, fallback.number()));
+}
+
+void writeColour(ProfileFile &file, const QString &section, const QString &key, StoredColour colour)
+{
+    file.writeInteger(section, key, colour.number());
+}
+
 } // namespace
 
 namespace SettingsFile {
@@ -50,18 +60,18 @@ void read(const ProfileFile &file, AppSettings &settings, GradientSpec &backgrou
     settings.smallestMultiplicator = std::clamp<qint8>(readByte(file, Global, u"Range"_s, defaults.smallestMultiplicator), 1, 12);
     settings.leftTextHidden = file.readBool(Global, u"HideTextLeft"_s, defaults.leftTextHidden);
     settings.rightTextHidden = file.readBool(Global, u"HideTextRight"_s, defaults.rightTextHidden);
-    settings.keypadColour = file.readInteger(Global, u"CalcColor"_s, defaults.keypadColour);
+    settings.keypadColour = readColour(file, Global, u"CalcColor"_s, defaults.keypadColour);
     settings.crossed = file.readBool(Calculs, u"Inversion"_s, defaults.crossed);
     settings.thinkSeconds = std::clamp<qint8>(readByte(file, Chrono, u"Timer1"_s, defaults.thinkSeconds), 1, 15);
     settings.displayStep = std::clamp<qint8>(readByte(file, Chrono, u"Timer2"_s, defaults.displayStep), 1, 4);
     settings.gaugeShown = file.readBool(Chrono, u"Jauge"_s, defaults.gaugeShown);
-    settings.gaugeColour = file.readInteger(Chrono, u"Couleur"_s, defaults.gaugeColour);
+    settings.gaugeColour = readColour(file, Chrono, u"Couleur"_s, defaults.gaugeColour);
     const qint8 bouton = readByte(file, Son, u"Bouton"_s, defaults.soundSet);
     settings.soundSet = bouton >= 0 && bouton <= 5 ? bouton : 0;
 
-    background.StartColor = file.readInteger(Backgrd, u"Start"_s, 0);
-    background.MiddleColor = file.readInteger(Backgrd, u"Middle"_s, 0);
-    background.EndColor = file.readInteger(Backgrd, u"End"_s, 0);
+    background.StartColor = readColour(file, Backgrd, u"Start"_s, 0);
+    background.MiddleColor = readColour(file, Backgrd, u"Middle"_s, 0);
+    background.EndColor = readColour(file, Backgrd, u"End"_s, 0);
     background.DoubleGradient = file.readBool(Backgrd, u"DblGr"_s, false);
     background.Flipped = file.readBool(Backgrd, u"Flipped"_s, false);
     background.orientation = file.readBool(Backgrd, u"Orientation"_s, false)
@@ -77,20 +87,20 @@ void write(ProfileFile &file, const QuitValues &values)
     file.writeInteger(Global, u"Range"_s, values.range);
     file.writeBool(Global, u"HideTextLeft"_s, settings.leftTextHidden);
     file.writeBool(Global, u"HideTextRight"_s, settings.rightTextHidden);
-    file.writeInteger(Global, u"CalcColor"_s, settings.keypadColour);
+    writeColour(file, Global, u"CalcColor"_s, settings.keypadColour);
     file.writeInteger(Global, u"Operation"_s, values.operation);
 
     file.writeInteger(Chrono, u"Timer1"_s, settings.thinkSeconds);
     file.writeInteger(Chrono, u"Timer2"_s, settings.displayStep);
     file.writeBool(Chrono, u"Jauge"_s, settings.gaugeShown);
-    file.writeInteger(Chrono, u"Couleur"_s, settings.gaugeColour);
+    writeColour(file, Chrono, u"Couleur"_s, settings.gaugeColour);
 
     file.writeInteger(Son, u"Bouton"_s, settings.soundSet);
 
     const GradientSpec &background = values.background;
-    file.writeInteger(Backgrd, u"Start"_s, background.StartColor);
-    file.writeInteger(Backgrd, u"Middle"_s, background.MiddleColor);
-    file.writeInteger(Backgrd, u"End"_s, background.EndColor);
+    writeColour(file, Backgrd, u"Start"_s, background.StartColor);
+    writeColour(file, Backgrd, u"Middle"_s, background.MiddleColor);
+    writeColour(file, Backgrd, u"End"_s, background.EndColor);
     file.writeBool(Backgrd, u"DblGr"_s, background.DoubleGradient);
     file.writeBool(Backgrd, u"Flipped"_s, background.Flipped);
     file.writeBool(Backgrd, u"Orientation"_s, background.orientation == GradientSpec::goVertical);

@@ -31,7 +31,7 @@ constexpr int rgb(int red, int green, int blue)
     return red | (green << 8) | (blue << 16);
 }
 
-GradientSpec spec(int start, int middle, int end, bool twice, bool flipped)
+GradientSpec spec(StoredColour start, StoredColour middle, StoredColour end, bool twice, bool flipped)
 {
     GradientSpec s;
     s.StartColor = start;
@@ -51,22 +51,22 @@ void tst_Gradient::colourTable_data()
     QTest::addColumn<int>("color");
 
     const GradientSpec whiteToBlack = spec(GradientSpec::White, 0, rgb(0, 0, 0), false, false);
-    QTest::newRow("single: first two entries white") << whiteToBlack << 1 << GradientSpec::White;
+    QTest::newRow("single: first two entries white") << whiteToBlack << 1 << GradientSpec::White.number();
     QTest::newRow("single: a falling channel ends one short") << whiteToBlack << 511 << rgb(1, 1, 1);
     QTest::newRow("single: the last two entries are equal") << whiteToBlack << 510 << rgb(1, 1, 1);
     QTest::newRow("single: a rising channel reaches its end")
-        << spec(0, 0, GradientSpec::White, false, false) << 511 << GradientSpec::White;
+        << spec(0, 0, GradientSpec::White, false, false) << 511 << GradientSpec::White.number();
     QTest::newRow("single: rounding in the middle")
         << spec(0, 0, rgb(255, 0, 100), false, false) << 256 << rgb(128, 0, 50);
 
     const GradientSpec blackWhiteBlack = spec(0, GradientSpec::White, 0, true, false);
-    QTest::newRow("double: entry 255 is the middle") << blackWhiteBlack << 255 << GradientSpec::White;
-    QTest::newRow("double: entry 256 is the middle") << blackWhiteBlack << 256 << GradientSpec::White;
+    QTest::newRow("double: entry 255 is the middle") << blackWhiteBlack << 255 << GradientSpec::White.number();
+    QTest::newRow("double: entry 256 is the middle") << blackWhiteBlack << 256 << GradientSpec::White.number();
     QTest::newRow("double: entry 511") << blackWhiteBlack << 511 << rgb(1, 1, 1);
     QTest::newRow("double: entry 0 is the start") << blackWhiteBlack << 0 << 0;
 
     const GradientSpec ocean = spec(16777088, GradientSpec::Blue, GradientSpec::Navy, false, true);
-    QTest::newRow("flipped: begins with the end colour") << ocean << 0 << GradientSpec::Navy;
+    QTest::newRow("flipped: begins with the end colour") << ocean << 0 << GradientSpec::Navy.number();
     QTest::newRow("flipped: ends near the start colour") << ocean << 511 << 16777088;
 }
 
@@ -152,7 +152,7 @@ void tst_Gradient::paintsEveryLineWithItsLastBand()
         for (int band = 0; band < GradientTable::Bands; ++band) {
             const int start = GradientTable::bandStart(band, extent);
             for (int i = start; i < std::min(extent, start + GradientTable::bandThickness(extent)); ++i)
-                expected[i] = table.color(band);
+                expected[i] = table.color(band).number();
         }
         for (int line = 0; line < extent; ++line) {
             const QPoint first = vertical ? QPoint(0, line) : QPoint(line, 0);

@@ -120,10 +120,13 @@ public:
         for (QWidget *part : {control<QFrame>(drill, u"Panel17"_s), control<QFrame>(drill, u"Panel18"_s)})
             if (part->palette().color(QPalette::Window) != colour)
                 return -1;
-        return ColorValue::fromColor(colour);
+        return ColorValue::fromColor(colour).number();
     }
 
-    int keypad() const { return ColorValue::fromColor(control<QFrame>(drill, u"Panel13"_s)->palette().color(QPalette::Window)); }
+    int keypad() const
+    {
+        return ColorValue::fromColor(control<QFrame>(drill, u"Panel13"_s)->palette().color(QPalette::Window)).number();
+    }
 
     AppDirFixture dir;
     MessageRecorder messages;
@@ -401,9 +404,9 @@ void tst_ScreenColours::keypadAndGaugeColoursAreWrittenAtQuit()
     QCOMPARE(written.readString(u"GLOBAL"_s, u"CalcColor"_s), QString::number(0x445566));
     QCOMPARE(written.readString(u"CHRONO"_s, u"Couleur"_s), QString::number(0x778899));
     const GradientSpec lila = preset("Lila").background;
-    QCOMPARE(written.readString(u"BACKGRD"_s, u"Start"_s), QString::number(lila.StartColor));
-    QCOMPARE(written.readString(u"BACKGRD"_s, u"Middle"_s), QString::number(lila.MiddleColor));
-    QCOMPARE(written.readString(u"BACKGRD"_s, u"End"_s), QString::number(lila.EndColor));
+    QCOMPARE(written.readString(u"BACKGRD"_s, u"Start"_s), QString::number(lila.StartColor.number()));
+    QCOMPARE(written.readString(u"BACKGRD"_s, u"Middle"_s), QString::number(lila.MiddleColor.number()));
+    QCOMPARE(written.readString(u"BACKGRD"_s, u"End"_s), QString::number(lila.EndColor.number()));
     QCOMPARE(written.readString(u"BACKGRD"_s, u"DblGr"_s), u"1"_s);
     QCOMPARE(written.readString(u"BACKGRD"_s, u"Flipped"_s), u"0"_s);
     QCOMPARE(written.readString(u"BACKGRD"_s, u"Orientation"_s), u"0"_s); // horizontal

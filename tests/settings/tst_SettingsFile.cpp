@@ -96,11 +96,11 @@ void tst_SettingsFile::readsStoredValues()
     const Read read = readFrom(contents);
     const AppSettings &s = read.settings;
     const QHash<QString, int> fields = {
-        {u"CalcColor"_s, s.keypadColour}, {u"Couleur"_s, s.gaugeColour},   {u"Range"_s, s.smallestMultiplicator},
+        {u"CalcColor"_s, s.keypadColour.number()}, {u"Couleur"_s, s.gaugeColour.number()},   {u"Range"_s, s.smallestMultiplicator},
         {u"Timer1"_s, s.thinkSeconds},       {u"Timer2"_s, s.displayStep},     {u"Bouton"_s, s.soundSet},
         {u"Jauge"_s, s.gaugeShown},         {u"Inversion"_s, s.crossed},
         {u"Orientation"_s, int(read.background.orientation)},
-        {u"Start"_s, read.background.StartColor},
+        {u"Start"_s, read.background.StartColor.number()},
     };
     QCOMPARE(fields.value(field), expected);
 }
