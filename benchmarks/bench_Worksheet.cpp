@@ -1,5 +1,6 @@
-// Drawing one random worksheet and writing it to a PDF file, as the print
-// dialog and the command line do, offscreen.
+// Drawing random worksheets and writing them to a PDF file, as the print
+// dialog and the command line do, offscreen: one sheet, and a class set of 30
+// numbered sheets followed by their 30 answer keys.
 #include "BenchmarkMain.h"
 #include "report/ReportPdf.h"
 #include "worksheets/Worksheets.h"
@@ -11,36 +12,46 @@
 
 namespace {
 
-RandomWorksheetRequest request()
+RandomWorksheetRequest request(int copies, bool answers)
 {
     RandomWorksheetRequest wanted;
-    wanted.draw.tables = {2, 5, 7};
-    for (int m = 1; m <= 12; ++m)
-        wanted.draw.multiplicators << m;
-    wanted.draw.operation = OperatorKind::Random;
-    wanted.draw.crossed = true;
-    wanted.draw.languageCode = QStringLiteral("en");
-    wanted.operatorName = QStringLiteral("Operator: Random");
+    wanted.code = SheetCode(SheetChoices{{2, 5, 7}, OperatorKind::Random, true, 1}, 2024);
+    wanted.languageCode = QStringLiteral("en");
+    wanted.operatorNames = {QStringLiteral("Operator: Multiply"), QStringLiteral("Operator: Divide"),
+                            QStringLiteral("Operator: Alternate"), QStringLiteral("Operator: Random")};
+    wanted.set.copies = copies;
+    wanted.set.answers = answers;
+    wanted.set.nameLine = answers;
     return wanted;
+}
+
+void toPdf(benchmark::State &state, const RandomWorksheetRequest &wanted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+    Worksheets worksheets;
+    for (auto _ : state) {
+        const QList<ReportPage> pages = worksheets.makeRandom(CaptionTexts(), wanted);
+        if (ReportPdf::write(path, QStringLiteral("Numerillo"), pages) != SafeFile::Result::Written)
+            state.SkipWithError("the PDF file could not be written");
+    }
 }
 
 void randomSheetToPdf(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    Worksheets worksheets;
-    const RandomWorksheetRequest wanted = request();
-    for (auto _ : state) {
-        const ReportPage page = worksheets.makeRandom(CaptionTexts(), wanted);
-        worksheets.emptyColumns();
-        if (ReportPdf::write(path, QStringLiteral("Numerillo"), {page}) != SafeFile::Result::Written)
-            state.SkipWithError("the PDF file could not be written");
-    }
+    toPdf(state, request(1, false));
+}
+
+// 60 pages: 30 sheets with name lines, then their keys.
+void classSetWithKeysToPdf(benchmark::State &state)
+{
+    toPdf(state, request(30, true));
 }
 
 } // namespace
 
 BENCHMARK(randomSheetToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(classSetWithKeysToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

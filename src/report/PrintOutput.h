@@ -7,13 +7,14 @@
 class QPainter;
 class QWidget;
 
-// One page to preview or print, as the program hands it to the printing
-// module: how to draw it, and what the preview's buttons do.
+// A document to preview or print, as the program hands it to the printing
+// module: how to draw its pages, and what the preview's buttons do.
 struct PrintJob
 {
     QString title;
-    // Draws the page with the paper's top-left corner at the origin.
-    std::function<void(QPainter &painter)> paint;
+    int pageCount = 1;
+    // Draws one page, counted from 0, with the paper's top-left corner at the origin.
+    std::function<void(QPainter &painter, int page)> paint;
     QString printCaption;
     QString saveCaption;
     // The preview's buttons: print on the default printer, save as a PDF file.
@@ -34,6 +35,7 @@ public:
     // False, with the reason, when no preview could be shown.
     virtual bool preview(const PrintJob &job, bool modal, QString &errorText) = 0;
 
-    // One copy on the system's default printer, without a printer dialog.
+    // One copy of every page on the system's default printer, without a
+    // printer dialog.
     virtual Result print(const PrintJob &job, QString &errorText) = 0;
 };

@@ -38,7 +38,11 @@ PrintOutput::Result PrinterOutput::print(const PrintJob &job, QString &errorText
         errorText = target.printerName();
         return Result::Failed;
     }
-    job.paint(painter);
+    for (int page = 0; page < job.pageCount; ++page) {
+        if (page > 0 && !printer.newPage())
+            break;
+        job.paint(painter, page);
+    }
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error) {
         errorText = target.printerName();

@@ -50,3 +50,11 @@ void ReportPage::appendLine(const QString &name, const QString &line)
 {
     named(name).lines.append(line);
 }
+
+void ReportPage::moveDown(qreal mm)
+{
+    for (ReportItem &item : m_items) {
+        item.box.translate(0, mm);
+        item.rule.translate(0, mm);
+    }
+}

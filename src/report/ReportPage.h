@@ -69,6 +69,9 @@ public:
     void clearLines(const QString &name);
     void appendLine(const QString &name, const QString &line);
 
+    // Moves every item down the page, to make room above them.
+    void moveDown(qreal mm);
+
 private:
     ReportItem &named(const QString &name);
 

@@ -62,5 +62,9 @@ ReportPreview::~ReportPreview() = default;
 void ReportPreview::paintPage(QPrinter *printer)
 {
     QPainter painter(printer);
-    m_job.paint(painter);
+    for (int page = 0; page < m_job.pageCount; ++page) {
+        if (page > 0)
+            printer->newPage();
+        m_job.paint(painter, page);
+    }
 }

@@ -20,4 +20,5 @@ struct AppSettings
     bool rightTextHidden = false;
     StoredColour gaugeColour = DefaultColour;
     StoredColour keypadColour = DefaultColour;
+    bool nameLine = false;           // worksheets have name, date and score lines
 };

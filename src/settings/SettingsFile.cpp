@@ -14,6 +14,7 @@ const QString Chrono = u"CHRONO"_s;
 const QString Son = u"SON"_s;
 const QString Backgrd = u"BACKGRD"_s;
 const QString Calculs = u"CALCULS"_s;
+const QString Print = u"PRINT"_s;
 
 qint8 readByte(const ProfileFile &file, const QString &section, const QString &key, int fallback)
 {
@@ -62,6 +63,7 @@ void read(const ProfileFile &file, AppSettings &settings, GradientSpec &backgrou
     settings.rightTextHidden = file.readBool(Global, u"HideTextRight"_s, defaults.rightTextHidden);
     settings.keypadColour = readColour(file, Global, u"CalcColor"_s, defaults.keypadColour);
     settings.crossed = file.readBool(Calculs, u"Inversion"_s, defaults.crossed);
+    settings.nameLine = file.readBool(Print, u"NameLine"_s, defaults.nameLine);
     settings.thinkSeconds = std::clamp<qint8>(readByte(file, Chrono, u"Timer1"_s, defaults.thinkSeconds), 1, 15);
     settings.displayStep = std::clamp<qint8>(readByte(file, Chrono, u"Timer2"_s, defaults.displayStep), 1, 4);
     settings.gaugeShown = file.readBool(Chrono, u"Jauge"_s, defaults.gaugeShown);
@@ -106,6 +108,7 @@ void write(ProfileFile &file, const QuitValues &values)
     file.writeBool(Backgrd, u"Orientation"_s, background.orientation == GradientSpec::goVertical);
 
     file.writeBool(Calculs, u"Inversion"_s, settings.crossed);
+    file.writeBool(Print, u"NameLine"_s, settings.nameLine);
 }
 
 } // namespace SettingsFile

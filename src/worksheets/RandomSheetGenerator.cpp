@@ -1,22 +1,24 @@
 #include "RandomSheetGenerator.h"
 
-#include "base/Random.h"
+#include "SheetDraws.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString Blank = u" "_s;
-const QString Answer = u" =  ____"_s;
+const QString Equals = u" =  "_s;
+// Room for a child's handwritten "144".
+const QString AnswerBlank = u"________"_s;
 
 // A fresh index unlike the previous one whenever the list allows it.
 template<typename Index>
-Index drawUnlike(Index &previous, qsizetype count)
+Index drawUnlike(SheetDraws &draws, Index &previous, qsizetype count)
 {
-    int index = Random::below(int(count));
+    int index = draws.below(int(count));
     if (count >= 2) {
         while (index == previous)
-            index = Random::below(int(count));
+            index = draws.below(int(count));
     }
     previous = Index(index);
     return previous;
@@ -30,42 +32,56 @@ QString RandomSheetGenerator::divisionSign(const QString &languageCode)
 }
 
 template<typename Next>
-RandomSheetGenerator::Sheet RandomSheetGenerator::layOut(Next next)
+RandomSheetGenerator::Drawn RandomSheetGenerator::inColumns(Next next)
+{
+    Drawn drawn;
+    for (QList<Operation> &column : drawn) {
+        for (int i = 0; i < OperationsPerColumn; ++i)
+            column << next();
+    }
+    return drawn;
+}
+
+RandomSheetGenerator::Sheet RandomSheetGenerator::layOut(const Drawn &drawn, bool answers)
 {
     Sheet sheet;
-    for (QStringList &column : sheet) {
-        for (int i = 0; i < OperationsPerColumn; ++i) {
-            column << next() << Blank;
+    for (int c = 0; c < Columns; ++c) {
+        for (int i = 0; i < drawn[c].size(); ++i) {
+            const Operation &operation = drawn[c][i];
+            sheet[c] << operation.question + Equals + (answers ? QString::number(operation.answer) : AnswerBlank)
+                     << Blank;
             if (i == OperationsPerColumn / 2 - 1)
-                column << Blank << Blank;
+                sheet[c] << Blank << Blank;
         }
     }
     return sheet;
 }
 
-RandomSheetGenerator::Sheet RandomSheetGenerator::make(const RandomSheetRequest &request)
+RandomSheetGenerator::Drawn RandomSheetGenerator::draw(const RandomSheetRequest &request, SheetDraws &draws)
 {
     m_dividing = false;
-    return layOut([&] { return nextOperation(request); });
+    return inColumns([&] { return nextOperation(request, draws); });
 }
 
-RandomSheetGenerator::Sheet RandomSheetGenerator::make(const QList<Fact> &facts, const QString &languageCode)
+RandomSheetGenerator::Drawn RandomSheetGenerator::draw(const QList<Fact> &facts, const QString &languageCode,
+                                                       SheetDraws &draws)
 {
     const QChar sign = divisionSign(languageCode).front();
-    return layOut([&] {
-        const Fact fact = facts.value(drawUnlike(m_previousFact, facts.size()));
-        return fact.text(sign) + Answer;
+    return inColumns([&] {
+        const Fact fact = facts.value(drawUnlike(draws, m_previousFact, facts.size()));
+        return Operation{fact.text(sign), fact.sign == FactSign::Divide ? fact.multiplicator : fact.product()};
     });
 }
 
-QString RandomSheetGenerator::nextOperation(const RandomSheetRequest &request)
+RandomSheetGenerator::Operation RandomSheetGenerator::nextOperation(const RandomSheetRequest &request,
+                                                                    SheetDraws &draws)
 {
     const int multiplicator = request.multiplicators.value(
-        drawUnlike(m_previousMultiplicator, request.multiplicators.size()));
-    const int table = request.tables.value(drawUnlike(m_previousTable, request.tables.size()));
+        drawUnlike(draws, m_previousMultiplicator, request.multiplicators.size()));
+    const int table = request.tables.value(drawUnlike(draws, m_previousTable, request.tables.size()));
     const QString m = QString::number(multiplicator);
     const QString t = QString::number(table);
-    const QString product = QString::number(multiplicator * table);
+    const int product = multiplicator * table;
 
     switch (request.operation) {
     case OperatorKind::Multiply:
@@ -77,13 +93,13 @@ QString RandomSheetGenerator::nextOperation(const RandomSheetRequest &request)
         m_dividing = !m_dividing;
         break;
     case OperatorKind::Random:
-        m_dividing = Random::below(2) == 1;
+        m_dividing = draws.below(2) == 1;
         break;
     }
 
     if (m_dividing)
-        return product + u' ' + divisionSign(request.languageCode) + u' ' + t + Answer;
-    if (request.crossed && Random::below(2) == 1)
-        return t + u" x "_s + m + Answer;
-    return m + u" x "_s + t + Answer;
+        return {QString::number(product) + u' ' + divisionSign(request.languageCode) + u' ' + t, multiplicator};
+    if (request.crossed && draws.below(2) == 1)
+        return {t + u" x "_s + m, product};
+    return {m + u" x "_s + t, product};
 }

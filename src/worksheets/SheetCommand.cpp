@@ -4,7 +4,6 @@
 #include "WeakFactSheet.h"
 #include "Worksheets.h"
 #include "base/Random.h"
-#include "facts/MultiplicatorRange.h"
 #include "files/DataFiles.h"
 #include "files/ProfileFile.h"
 #include "files/TextLines.h"
@@ -42,6 +41,19 @@ QList<int> savedTables(const QString &appDir, QTextStream &err)
     return tables;
 }
 
+// The random sheets' choices: those given, else the saved ones.
+SheetChoices choices(const SheetRequest &command, const QList<int> &tables, const AppSettings &saved,
+                     const ProfileFile &settings)
+{
+    SheetChoices chosen;
+    chosen.tables = tables;
+    chosen.operation = command.operation.value_or(
+        OperatorKinds::fromIndex(SettingsFile::storedOperationIndex(settings)).value_or(OperatorKind::Multiply));
+    chosen.crossed = command.crossed.value_or(saved.crossed);
+    chosen.smallestMultiplicator = command.smallestMultiplicator.value_or(saved.smallestMultiplicator);
+    return chosen;
+}
+
 } // namespace
 
 namespace SheetCommand {
@@ -60,6 +72,9 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     const SheetRequest &command = *parsed.request;
 
     const ProfileFile settings(appDir + DataFiles::settings());
+    AppSettings saved;
+    GradientSpec background;
+    SettingsFile::read(settings, saved, background);
     const QString language = command.languageCode.value_or(
         LanguageCode::atStartup(SettingsFile::storedLanguage(settings), QLocale::system().language()));
     const QString languageFile = LanguageCode::languageFilePath(appDir, language);
@@ -68,45 +83,40 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     const CaptionTexts texts = CaptionTexts::load(languageFile, u"PrintDlg"_s);
 
     RandomWorksheetRequest request;
+    request.set.copies = command.copies;
+    request.set.answers = command.answers;
+    request.set.nameLine = command.nameLine.value_or(saved.nameLine);
     std::optional<QList<Fact>> weakFacts;
     if (command.sheet == WorksheetKind::WeakFacts)
         weakFacts = WeakFactSheet::facts(HistoryFile::read(appDir + DataFiles::history()).answers,
                                          QDate::currentDate());
     const bool drawsTables = command.sheet == WorksheetKind::Random
                              || (command.sheet == WorksheetKind::WeakFacts && !weakFacts);
+    Random::seedFromClock();
     if (command.sheet == WorksheetKind::Random || command.sheet == WorksheetKind::WeakFacts) {
-        const QList<int> tables = command.tables.value_or(drawsTables ? savedTables(appDir, err) : QList<int>());
-        if (drawsTables && tables.isEmpty()) {
+        const QList<int> tables = command.tables.value_or(
+            drawsTables && !command.seed ? savedTables(appDir, err) : QList<int>());
+        if (drawsTables && !command.seed && tables.isEmpty()) {
             err << u"numerillo: no tables are chosen: give them with --tables\n"_s << SheetCommandLine::usage();
             return BadArgument;
         }
-        AppSettings saved;
-        GradientSpec background;
-        SettingsFile::read(settings, saved, background);
-        const int stored = SettingsFile::storedOperationIndex(settings);
-        request.draw.tables = tables;
-        request.smallestMultiplicator = command.smallestMultiplicator.value_or(saved.smallestMultiplicator);
-        request.draw.multiplicators = MultiplicatorRange::from(request.smallestMultiplicator);
-        request.draw.operation = command.operation.value_or(
-            OperatorKinds::fromIndex(stored).value_or(OperatorKind::Multiply));
-        request.draw.crossed = command.crossed;
-        request.draw.languageCode = language;
-        request.operatorName = OperatorList::complete(OperatorList::load(appDir, language).value_or(
-            QStringList()))[int(request.draw.operation)];
+        request.code = SheetCode::fresh(choices(command, tables, saved, settings));
+        if (command.seed) {
+            request.code = command.seed->code;
+            request.set.firstSheet = std::max(command.seed->sheet, 1);
+        }
+        request.languageCode = language;
+        request.operatorNames = OperatorList::complete(OperatorList::load(appDir, language).value_or(QStringList()));
     }
 
-    Random::seedFromClock();
     Worksheets worksheets;
     QList<ReportPage> pages;
-    for (int copy = 0; copy < command.copies; ++copy) {
-        if (command.sheet == WorksheetKind::Random)
-            pages << worksheets.makeRandom(texts, request);
-        else if (command.sheet == WorksheetKind::WeakFacts)
-            pages << worksheets.makeWeak(texts, request, weakFacts);
-        else
-            pages << worksheets.makeFixed(command.sheet, texts);
-        worksheets.emptyColumns();
-    }
+    if (command.sheet == WorksheetKind::Random)
+        pages = worksheets.makeRandom(texts, request);
+    else if (command.sheet == WorksheetKind::WeakFacts)
+        pages = worksheets.makeWeak(texts, request, weakFacts);
+    else
+        pages = worksheets.makeFixed(command.sheet, texts, request.set);
 
     const SafeFile::Result written = ReportPdf::write(command.pdfPath, u"Numerillo"_s, pages);
     if (written != SafeFile::Result::Written) {

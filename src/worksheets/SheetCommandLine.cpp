@@ -8,16 +8,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList &optionNames()
-{
-    static const QStringList names = {u"pdf"_s,  u"sheet"_s,    u"tables"_s, u"operator"_s, u"crossed"_s,
-                                      u"from"_s, u"language"_s, u"copies"_s, u"help"_s};
-    return names;
-}
+const QString Help = u"help"_s;
+const QStringList Flags = {u"crossed"_s, u"not-crossed"_s, u"answers"_s, u"name-line"_s, u"no-name-line"_s};
+const QStringList Valued = {u"pdf"_s,  u"sheet"_s,    u"tables"_s, u"operator"_s,
+                            u"from"_s, u"language"_s, u"copies"_s, u"seed"_s};
+// What the seed brings, and so may not be given beside it.
+const QStringList DrawnFromTheSeed = {u"tables"_s, u"operator"_s, u"crossed"_s, u"not-crossed"_s, u"from"_s};
 
-const QStringList Sheets = {u"random"_s, u"without"_s, u"with"_s, u"grid"_s, u"weak"_s};
+const QStringList Sheets = {u"random"_s, u"without"_s, u"with"_s, u"grid"_s, u"weak"_s, u"blank-grid"_s};
 const QStringList Operators = {u"multiply"_s, u"divide"_s, u"alternate"_s, u"random"_s};
 const QStringList Languages = {u"en"_s, u"fr"_s, u"nl"_s, u"de"_s, u"it"_s, u"es"_s, u"New"_s};
+
+// The options Qt's application takes for the windows.
+const QStringList WindowOptions = {
+    u"platform"_s,        u"platformpluginpath"_s, u"platformtheme"_s, u"plugin"_s,   u"qmljsdebugger"_s,
+    u"qwindowgeometry"_s, u"qwindowicon"_s,        u"qwindowtitle"_s,  u"reverse"_s,  u"session"_s,
+    u"display"_s,         u"geometry"_s,           u"title"_s,         u"icon"_s,     u"name"_s,
+    u"style"_s,           u"stylesheet"_s,         u"widgetcount"_s,   u"nograb"_s,   u"dograb"_s,
+    u"sync"_s,            u"visual"_s,             u"ncols"_s,         u"cmap"_s,     u"testability"_s};
+
+// "--sheet=grid" and "-sheet" are both "sheet".
+QString optionName(const QString &argument)
+{
+    const QString name = argument.startsWith(u"--"_s) ? argument.mid(2) : argument.mid(1);
+    return name.section(u'=', 0, 0);
+}
 
 std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
 {
@@ -42,6 +57,38 @@ std::optional<QList<int>> tableList(const QString &text)
     return tables;
 }
 
+// Yes, no, or neither of a pair of opposite flags; an error for both.
+std::optional<bool> eitherFlag(const QCommandLineParser &parser, const QString &yes, const QString &no,
+                               QString &error)
+{
+    if (parser.isSet(yes) && parser.isSet(no))
+        error = u"--%1 and --%2 cannot go together"_s.arg(yes, no);
+    if (parser.isSet(yes))
+        return true;
+    if (parser.isSet(no))
+        return false;
+    return std::nullopt;
+}
+
+QString checkSeed(const QCommandLineParser &parser, SheetRequest &command)
+{
+    const std::optional<SheetCode::Typed> seed = SheetCode::parse(parser.value(u"seed"_s));
+    if (!seed)
+        return u"--seed takes the code of a sheet, such as %1, or %2 for the seventh sheet of its set"_s.arg(
+            SheetCode().text(), SheetCode().text(7));
+    if (command.sheet != WorksheetKind::Random)
+        return u"--seed draws random sheets again: it goes with --sheet random"_s;
+    for (const QString &name : DrawnFromTheSeed) {
+        if (parser.isSet(name))
+            return u"--seed brings the tables, the operator, the crossing and the smallest multiplicator "
+                   "of its sheets: leave out --%1"_s.arg(name);
+    }
+    if (std::max(seed->sheet, 1) + command.copies - 1 > SheetCode::MaxSheets)
+        return u"a set has at most %1 sheets"_s.arg(SheetCode::MaxSheets);
+    command.seed = seed;
+    return {};
+}
+
 } // namespace
 
 namespace SheetCommandLine {
@@ -49,37 +96,55 @@ namespace SheetCommandLine {
 bool isRequested(const QStringList &arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
-        return argument.startsWith(u"--"_s)
-               && optionNames().contains(argument.mid(2).section(u'=', 0, 0));
+        return argument.startsWith(u'-') && argument != u"-" && !WindowOptions.contains(optionName(argument));
     });
 }
 
 QString usage()
 {
-    return u"usage: numerillo --pdf FILE --sheet random|without|with|grid|weak [--tables 2,5,7]\n"
-           "                 [--operator multiply|divide|alternate|random] [--crossed] [--from N]\n"
-           "                 [--language en|fr|nl|de|it|es|New] [--copies N]\n"
+    return u"usage: numerillo --pdf FILE --sheet random|without|with|grid|blank-grid|weak [--tables 2,5,7]\n"
+           "                 [--operator multiply|divide|alternate|random] [--crossed|--not-crossed]\n"
+           "                 [--from N] [--language en|fr|nl|de|it|es|New] [--copies N] [--seed CODE]\n"
+           "                 [--answers] [--name-line|--no-name-line]\n"
            "Writes worksheets to the PDF file FILE, one per page, and opens no window.\n"
-           "  --sheet     weak is a random sheet of the weak facts of sys/history.txt\n"
-           "  --tables    the tables of the random sheet, 1 to 12 (default: the saved choice)\n"
-           "  --operator  the operations of the random sheet (default: the saved operator)\n"
-           "  --crossed   now and then writes the table first in a multiplication\n"
-           "  --from      the smallest multiplicator, 1 to 12 (default: the saved one)\n"
-           "  --language  the language of the texts (default: the saved language)\n"
-           "  --copies    the number of pages, each random sheet freshly drawn (default: 1)\n"_s;
+           "What is not given comes from the saved choice of tables and the saved settings.\n"
+           "  --sheet         blank-grid is the grid without its products; weak is a random\n"
+           "                  sheet of the weak facts of sys/history.txt\n"
+           "  --tables        the tables of the random sheet, 1 to 12\n"
+           "  --operator      the operations of the random sheet\n"
+           "  --crossed       now and then writes the table first in a multiplication;\n"
+           "  --not-crossed   never does\n"
+           "  --from          the smallest multiplicator, 1 to 12\n"
+           "  --language      the language of the texts\n"
+           "  --copies        the number of sheets, each random sheet freshly drawn and\n"
+           "                  numbered (\"Sheet 7 of 30\") (default: 1)\n"
+           "  --seed          draws again the random sheets of the code in a sheet's footer,\n"
+           "                  with its tables and options: K7MQ-4XRB for its set, K7MQ-4XRB-7\n"
+           "                  for its seventh sheet on\n"
+           "  --answers       adds an answer key for each random or weak sheet after the sheets\n"
+           "  --name-line     puts name, date and score lines at the top of each sheet;\n"
+           "  --no-name-line  leaves them out\n"
+           "Options may be written with one dash or two, each at most once.\n"_s;
 }
 
 Parsed parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QString &name : optionNames()) {
-        const bool flag = name == u"crossed" || name == u"help";
-        parser.addOption(flag ? QCommandLineOption(name) : QCommandLineOption(name, QString(), u"value"_s));
-    }
+    for (const QString &name : Valued)
+        parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
+    for (const QString &name : Flags)
+        parser.addOption(QCommandLineOption(name));
+    parser.addOption(QCommandLineOption(QStringList{Help, u"h"_s}));
     if (!parser.parse(QStringList{u"numerillo"_s} + arguments))
         return {std::nullopt, parser.errorText()};
-    if (parser.isSet(u"help"_s))
+    QStringList given = parser.optionNames();
+    given.replaceInStrings(u"^h$"_s, Help);
+    for (const QString &name : given) {
+        if (given.count(name) > 1)
+            return {std::nullopt, u"--%1 is given more than once"_s.arg(name)};
+    }
+    if (parser.isSet(Help))
         return {};
     if (!parser.positionalArguments().isEmpty())
         return {std::nullopt, u"unexpected argument '%1'"_s.arg(parser.positionalArguments().first())};
@@ -90,7 +155,7 @@ Parsed parse(const QStringList &arguments)
         return {std::nullopt, u"--pdf FILE is required"_s};
     const qsizetype sheet = Sheets.indexOf(parser.value(u"sheet"_s));
     if (sheet < 0)
-        return {std::nullopt, u"--sheet must be random, without, with, grid or weak"_s};
+        return {std::nullopt, u"--sheet must be random, without, with, grid, blank-grid or weak"_s};
     command.sheet = WorksheetKind(sheet);
     if (parser.isSet(u"tables"_s)) {
         command.tables = tableList(parser.value(u"tables"_s));
@@ -103,7 +168,11 @@ Parsed parse(const QStringList &arguments)
             return {std::nullopt, u"--operator must be multiply, divide, alternate or random"_s};
         command.operation = OperatorKind(index);
     }
-    command.crossed = parser.isSet(u"crossed"_s);
+    QString error;
+    command.crossed = eitherFlag(parser, u"crossed"_s, u"not-crossed"_s, error);
+    command.nameLine = eitherFlag(parser, u"name-line"_s, u"no-name-line"_s, error);
+    if (!error.isEmpty())
+        return {std::nullopt, error};
     if (parser.isSet(u"from"_s)) {
         command.smallestMultiplicator = wholeNumber(parser.value(u"from"_s), 1, 12);
         if (!command.smallestMultiplicator)
@@ -120,6 +189,15 @@ Parsed parse(const QStringList &arguments)
             return {std::nullopt, u"--copies takes a whole number from 1 to %1"_s.arg(MaxCopies)};
         command.copies = *copies;
     }
+    if (parser.isSet(u"seed"_s)) {
+        error = checkSeed(parser, command);
+        if (!error.isEmpty())
+            return {std::nullopt, error};
+    }
+    command.answers = parser.isSet(u"answers"_s);
+    if (command.answers && command.sheet != WorksheetKind::Random && command.sheet != WorksheetKind::WeakFacts)
+        return {std::nullopt, u"--answers goes with --sheet random or weak; the sheet with answers is the key "
+                              "of the one without, and the grid that of the blank grid"_s};
     return {command, QString()};
 }
 

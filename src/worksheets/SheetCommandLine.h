@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetCode.h"
 #include "Worksheets.h"
 #include "facts/OperatorKind.h"
 
@@ -9,27 +10,37 @@
 
 #include <optional>
 
-// What the worksheet command line asks for.
+// What the worksheet command line asks for; what it leaves out comes from
+// the saved choices and settings.
 struct SheetRequest
 {
     QString pdfPath;
     WorksheetKind sheet = WorksheetKind::Random;
     std::optional<QList<int>> tables;     // ascending, without repeats
     std::optional<OperatorKind> operation;
-    bool crossed = false;
+    std::optional<bool> crossed;          // --crossed or --not-crossed
     std::optional<int> smallestMultiplicator;
     std::optional<QString> languageCode;
     int copies = 1;
+    // The code of a set drawn again, with the sheet it starts from; it
+    // brings the tables, the operator, the crossing and the smallest
+    // multiplicator of its sheets.
+    std::optional<SheetCode::Typed> seed;
+    bool answers = false;
+    std::optional<bool> nameLine;         // --name-line or --no-name-line
 };
 
 // The command line that writes worksheets to a PDF file without opening a
-// window: numerillo --pdf FILE --sheet random|without|with|grid [...].
+// window: numerillo --pdf FILE --sheet random|without|with|grid|weak|blank-grid [...].
+// Options may be written with one dash or two; each may be given once.
 namespace SheetCommandLine {
 
-inline constexpr int MaxCopies = 500;
+inline constexpr int MaxCopies = SheetCode::MaxSheets;
 
-// Whether the arguments (without the program's name) ask for this command
-// line rather than the windows.
+// Whether the arguments (without the program's name) are for this command
+// line rather than the windows: any option but those of Qt's own that the
+// windows take (such as -style or -platform). A mistyped option is then
+// refused with the usage instead of opening a window.
 bool isRequested(const QStringList &arguments);
 
 struct Parsed

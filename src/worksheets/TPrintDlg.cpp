@@ -11,12 +11,16 @@
 #include "lang/OperatorList.h"
 #include "settings/SettingsFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +28,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int DialogWidth = 430;
+constexpr int Indent = 24;
+constexpr int CodeWidth = 110;
+
+// A row of controls set in under the random sheet's button.
+QHBoxLayout *indented(QVBoxLayout *column)
+{
+    auto *row = new QHBoxLayout;
+    row->addSpacing(Indent);
+    column->addLayout(row);
+    return row;
+}
 
 } // namespace
 
@@ -31,10 +46,17 @@ TPrintDlg::TPrintDlg(AppContext &context)
     : CaptionedDialog(context, u"PrintDlg"_s, u"vPrintDlgCaption"_s)
     , RadioButton3(makeNamed<QRadioButton>(this, u"RadioButton3"_s))
     , OperBox(makeNamed<QComboBox>(this, u"OperBox"_s))
+    , CopiesLabel(makeNamed<QLabel>(this, u"CopiesLabel"_s))
+    , CopiesBox(makeNamed<QSpinBox>(this, u"CopiesBox"_s))
+    , SeedLabel(makeNamed<QLabel>(this, u"SeedLabel"_s))
+    , SeedEdit(makeNamed<QLineEdit>(this, u"SeedEdit"_s))
+    , AnswersBox(makeNamed<QCheckBox>(this, u"AnswersBox"_s))
     , RadioButton2(makeNamed<QRadioButton>(this, u"RadioButton2"_s))
     , RadioButton1(makeNamed<QRadioButton>(this, u"RadioButton1"_s))
     , RadioButton4(makeNamed<QRadioButton>(this, u"RadioButton4"_s))
+    , RadioButton5(makeNamed<QRadioButton>(this, u"RadioButton5"_s))
     , GroupBox1(makeNamed<QGroupBox>(this, u"GroupBox1"_s))
+    , NameLineBox(makeNamed<QCheckBox>(this, u"NameLineBox"_s))
     , RadioGroup1(makeNamed<QGroupBox>(this, u"RadioGroup1"_s))
     , RadioGroup1Items{makeNamed<QRadioButton>(this, u"RadioGroup1Item0"_s),
                        makeNamed<QRadioButton>(this, u"RadioGroup1Item1"_s)}
@@ -45,15 +67,27 @@ TPrintDlg::TPrintDlg(AppContext &context)
 
     auto *sheetLayout = new QVBoxLayout(GroupBox1);
     sheetLayout->addWidget(RadioButton3);
-    auto *operatorRow = new QHBoxLayout;
-    operatorRow->addSpacing(24);
+    QHBoxLayout *operatorRow = indented(sheetLayout);
     operatorRow->addWidget(OperBox, 1);
-    operatorRow->addSpacing(24);
-    sheetLayout->addLayout(operatorRow);
+    operatorRow->addSpacing(Indent);
+    QHBoxLayout *setRow = indented(sheetLayout);
+    setRow->addWidget(CopiesLabel);
+    setRow->addWidget(CopiesBox);
+    setRow->addSpacing(12);
+    setRow->addWidget(SeedLabel);
+    setRow->addWidget(SeedEdit);
+    setRow->addStretch();
+    indented(sheetLayout)->addWidget(AnswersBox);
     sheetLayout->addSpacing(6);
-    for (QRadioButton *button : {RadioButton2, RadioButton1, RadioButton4})
+    for (QRadioButton *button : {RadioButton2, RadioButton1, RadioButton4, RadioButton5})
         sheetLayout->addWidget(button);
     RadioButton3->setChecked(true);
+
+    CopiesBox->setRange(1, SheetCode::MaxSheets);
+    CopiesLabel->setBuddy(CopiesBox);
+    SeedLabel->setBuddy(SeedEdit);
+    SeedEdit->setFixedWidth(CodeWidth);
+    SeedEdit->setMaxLength(20);
 
     auto *outputLayout = new QVBoxLayout(RadioGroup1);
     for (QRadioButton *item : RadioGroup1Items)
@@ -74,8 +108,11 @@ TPrintDlg::TPrintDlg(AppContext &context)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
+    layout->addWidget(NameLineBox);
     layout->addLayout(bottom);
 
+    connect(RadioButton3, &QRadioButton::toggled, this, &TPrintDlg::enableSetControls);
+    connect(SeedEdit, &QLineEdit::textChanged, this, &TPrintDlg::enableSetControls);
     connect(OKBtn, &QPushButton::clicked, this, &TPrintDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TPrintDlg::reject);
     LoadCaptions();
@@ -95,6 +132,15 @@ void TPrintDlg::FormShow()
     RadioButton2->setText(text(u"vNoAnswerRBCaption"_s));
     RadioButton1->setText(text(u"vWithAnswerRBCaption"_s));
     RadioButton4->setText(text(u"vGridRBCaption"_s));
+    RadioButton5->setText(text(u"vBlankGridRBCaption"_s));
+    CopiesLabel->setText(text(u"vCopiesLbl"_s));
+    SeedLabel->setText(text(u"vSeedLbl"_s));
+    AnswersBox->setText(text(u"vAnswersCBCaption"_s));
+    NameLineBox->setText(text(u"vNameLineCBCaption"_s));
+    // Every opening draws afresh until a code is typed.
+    SeedEdit->clear();
+    NameLineBox->setChecked(context().settings.nameLine);
+    enableSetControls();
     // The choice of sheets has no title of its own: it answers the
     // dialog's question.
     ControlNames::name(GroupBox1, text(u"vPrintDlgCaption"_s));
@@ -139,32 +185,82 @@ void TPrintDlg::selectOperator()
     Messages::showFailure(settings.save(), settings.path());
 }
 
+// The set's count, code and keys belong to the random sheet; a typed code
+// brings its own operator.
+void TPrintDlg::enableSetControls()
+{
+    const bool random = RadioButton3->isChecked();
+    for (QWidget *control : std::initializer_list<QWidget *>{CopiesLabel, CopiesBox, SeedLabel, SeedEdit, AnswersBox})
+        control->setEnabled(random);
+    OperBox->setEnabled(SeedEdit->text().trimmed().isEmpty());
+}
+
 void TPrintDlg::OKBtnClick()
 {
+    context().settings.nameLine = NameLineBox->isChecked();
+    SheetSetOptions fixed;
+    fixed.nameLine = NameLineBox->isChecked();
     if (RadioButton3->isChecked()) {
-        produce(m_worksheets.makeRandom(texts(), randomRequest()), true);
-        m_worksheets.emptyColumns();
+        const std::optional<RandomWorksheetRequest> request = randomRequest();
+        if (!request) {
+            Messages::show(text(u"vBadCodeMsg"_s).replace(u"%s"_s, SeedEdit->text().trimmed()));
+            SeedEdit->setFocus();
+            SeedEdit->selectAll();
+            return;
+        }
+        produce(m_worksheets.makeRandom(texts(), *request), true);
     } else if (RadioButton2->isChecked()) {
-        produce(m_worksheets.makeFixed(WorksheetKind::WithoutAnswers, texts()), false);
+        produce(m_worksheets.makeFixed(WorksheetKind::WithoutAnswers, texts(), fixed), false);
     } else if (RadioButton1->isChecked()) {
-        produce(m_worksheets.makeFixed(WorksheetKind::WithAnswers, texts()), false);
+        produce(m_worksheets.makeFixed(WorksheetKind::WithAnswers, texts(), fixed), false);
     } else if (RadioButton4->isChecked()) {
-        produce(m_worksheets.makeFixed(WorksheetKind::Grid, texts()), false);
+        produce(m_worksheets.makeFixed(WorksheetKind::Grid, texts(), fixed), false);
+    } else if (RadioButton5->isChecked()) {
+        produce(m_worksheets.makeFixed(WorksheetKind::BlankGrid, texts(), fixed), false);
     }
     accept();
 }
 
-RandomWorksheetRequest TPrintDlg::randomRequest() const
+// The ticked tables, the operator of the dialog and the expert options.
+SheetChoices TPrintDlg::chosen() const
 {
     const AppContext &ctx = context();
+    SheetChoices choices;
+    choices.tables = ctx.chosenTables;
+    choices.operation = OperatorKinds::fromIndex(OperBox->currentIndex()).value_or(OperatorKind::Multiply);
+    choices.crossed = ctx.settings.crossed;
+    choices.smallestMultiplicator = ctx.settings.smallestMultiplicator;
+    return choices;
+}
+
+// One sheet drawn afresh from the dialog's choices.
+RandomWorksheetRequest TPrintDlg::freshRequest() const
+{
     RandomWorksheetRequest request;
-    request.draw.tables = ctx.chosenTables;
-    request.draw.multiplicators = ctx.multiplicators;
-    request.draw.operation = OperatorKinds::fromIndex(OperBox->currentIndex()).value_or(OperatorKind::Multiply);
-    request.draw.crossed = ctx.settings.crossed;
-    request.draw.languageCode = ctx.LanguageCode;
-    request.operatorName = OperBox->currentText();
-    request.smallestMultiplicator = ctx.settings.smallestMultiplicator;
+    request.code = SheetCode::fresh(chosen());
+    request.languageCode = context().LanguageCode;
+    for (int i = 0; i < OperBox->count(); ++i)
+        request.operatorNames << OperBox->itemText(i);
+    request.set.nameLine = context().settings.nameLine;
+    return request;
+}
+
+// The set asked for; none when the typed code is not one.
+std::optional<RandomWorksheetRequest> TPrintDlg::randomRequest() const
+{
+    RandomWorksheetRequest request = freshRequest();
+    request.set.copies = CopiesBox->value();
+    request.set.answers = AnswersBox->isChecked();
+    const QString typed = SeedEdit->text().trimmed();
+    if (typed.isEmpty())
+        return request;
+    const std::optional<SheetCode::Typed> code = SheetCode::parse(typed);
+    if (!code)
+        return std::nullopt;
+    request.code = code->code;
+    request.set.firstSheet = std::max(code->sheet, 1);
+    // A set ends with its last possible sheet.
+    request.set.copies = std::min(request.set.copies, SheetCode::MaxSheets - request.set.firstSheet + 1);
     return request;
 }
 
@@ -175,15 +271,14 @@ void TPrintDlg::previewWeakFactsSheet()
     selectOperator();
     AppContext &ctx = context();
     const auto facts = WeakFactSheet::facts(ctx.history.answers(), QDate::currentDate());
-    WorksheetOutput(texts()).preview(m_worksheets.makeWeak(texts(), randomRequest(), facts), true);
-    m_worksheets.emptyColumns();
+    WorksheetOutput(texts()).preview(m_worksheets.makeWeak(texts(), freshRequest(), facts), true);
 }
 
-void TPrintDlg::produce(const ReportPage &page, bool modalPreview)
+void TPrintDlg::produce(const QList<ReportPage> &pages, bool modalPreview)
 {
     const WorksheetOutput output(texts());
     if (RadioGroup1Items[0]->isChecked())
-        output.preview(page, modalPreview);
+        output.preview(pages, modalPreview);
     else
-        output.print(page);
+        output.print(pages);
 }

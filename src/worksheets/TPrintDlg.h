@@ -6,13 +6,19 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
-// The print dialog: one of the four worksheets for the chosen tables, on
-// screen (a preview) or on paper (the default printer).
+// The print dialog: one of the worksheets for the chosen tables, on screen
+// (a preview) or on paper (the default printer). The random sheet comes as a
+// set of several different sheets, drawn afresh or again from a sheet code,
+// with their answer keys when asked; every sheet may have name lines.
 class TPrintDlg : public CaptionedDialog
 {
     Q_OBJECT
@@ -35,15 +41,25 @@ protected:
 private:
     void loadOperators();
     void selectOperator();
-    RandomWorksheetRequest randomRequest() const;
-    void produce(const ReportPage &page, bool modalPreview);
+    void enableSetControls();
+    SheetChoices chosen() const;
+    RandomWorksheetRequest freshRequest() const;
+    std::optional<RandomWorksheetRequest> randomRequest() const;
+    void produce(const QList<ReportPage> &pages, bool modalPreview);
 
     QRadioButton *RadioButton3;
     QComboBox *OperBox;
+    QLabel *CopiesLabel;
+    QSpinBox *CopiesBox;
+    QLabel *SeedLabel;
+    QLineEdit *SeedEdit;
+    QCheckBox *AnswersBox;
     QRadioButton *RadioButton2;
     QRadioButton *RadioButton1;
     QRadioButton *RadioButton4;
+    QRadioButton *RadioButton5;
     QGroupBox *GroupBox1;
+    QCheckBox *NameLineBox;
     QGroupBox *RadioGroup1;
     std::array<QRadioButton *, 2> RadioGroup1Items;
     QPushButton *OKBtn;

@@ -20,7 +20,7 @@ QRectF TRPrintGrid::cell(int row, int column)
     return QRectF(Picture.left() + column * width, Picture.top() + row * height, width, height);
 }
 
-TRPrintGrid::TRPrintGrid()
+TRPrintGrid::TRPrintGrid(Cells cells)
 {
     using namespace WorksheetLook;
     // A long title is set smaller rather than run into the date.
@@ -28,12 +28,12 @@ TRPrintGrid::TRPrintGrid()
     const QPointF date(168.2, 20.6);
     addLabel(DateText, QRectF(128.5, 20.3, 0, 0), arial(10)).maxWidth = date.x() - 128.5 - 1;
     add(dateField(date));
-    addGrid();
+    addGrid(cells);
     addLabel(Address, QRectF(98.4, 182.6, 0, 0), arial(10), Qt::AlignLeft,
              u"Numerillo: "_s + WebAddress);
 }
 
-void TRPrintGrid::addGrid()
+void TRPrintGrid::addGrid(Cells cells)
 {
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
@@ -49,6 +49,8 @@ void TRPrintGrid::addGrid()
                 shade.box = box;
                 add(shade);
             }
+            if (!header && cells == Cells::Empty)
+                continue;
             addLabel(u"Cell%1_%2"_s.arg(row).arg(column), box,
                      WorksheetLook::arial(NumberSize, header), Qt::AlignCenter, QString::number(number));
         }

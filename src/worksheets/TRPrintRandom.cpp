@@ -6,12 +6,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal HeaderLeft = 16.3;
 constexpr qreal OptionsLeft = 156.1;
 constexpr qreal Gap = 3;
 constexpr qreal ColumnTop = 34.9;
 constexpr QSizeF ColumnSize(35.7, 227.5);
 constexpr std::array<qreal, 3> ColumnLefts = {16.9, 82.5, 152.4};
+constexpr qreal FooterMiddleLeft = 74;
+constexpr qreal FooterMiddleRight = 131;
 
 } // namespace
 
@@ -40,6 +41,10 @@ TRPrintRandom::TRPrintRandom()
 
     addLabel(Address, QRectF(27.5, 261.7, 0, 0), arial(10), Qt::AlignLeft, WebAddress);
     addDate(*this, 133.3, 178.5, 262.5, QPointF(179.4, 262.5));
+    // Between the address and the date, the code on the line below.
+    const QRectF middle(FooterMiddleLeft, 262.5, FooterMiddleRight - FooterMiddleLeft, 0);
+    addLabel(Number, middle, arial(10), Qt::AlignHCenter).maxWidth = middle.width();
+    addLabel(Code, middle.translated(0, 4.6), arial(10), Qt::AlignHCenter).maxWidth = middle.width();
 }
 
 void TRPrintRandom::setColumns(const RandomSheetGenerator::Sheet &sheet)

@@ -26,29 +26,30 @@ WorksheetOutput::WorksheetOutput(const CaptionTexts &texts)
 {
 }
 
-PrintJob WorksheetOutput::job(const ReportPage &page) const
+PrintJob WorksheetOutput::job(const QList<ReportPage> &pages) const
 {
     PrintJob job;
     job.title = u"Numerillo"_s;
-    job.paint = [page](QPainter &painter) { ReportPainter::paint(painter, page); };
+    job.pageCount = int(pages.size());
+    job.paint = [pages](QPainter &painter, int page) { ReportPainter::paint(painter, pages.at(page)); };
     job.printCaption = m_texts.text(u"vPrintBtnCaption"_s);
     job.saveCaption = m_texts.text(u"vSavePdfBtn"_s);
-    job.print = [output = *this, page] { output.print(page); };
-    job.save = [output = *this, page](QWidget *parent) { output.saveAsPdf(page, parent); };
+    job.print = [output = *this, pages] { output.print(pages); };
+    job.save = [output = *this, pages](QWidget *parent) { output.saveAsPdf(pages, parent); };
     return job;
 }
 
-void WorksheetOutput::preview(const ReportPage &page, bool modal) const
+void WorksheetOutput::preview(const QList<ReportPage> &pages, bool modal) const
 {
     QString error;
-    if (!PrintSystem::output().preview(job(page), modal, error))
+    if (!PrintSystem::output().preview(job(pages), modal, error))
         Messages::show(error);
 }
 
-bool WorksheetOutput::print(const ReportPage &page) const
+bool WorksheetOutput::print(const QList<ReportPage> &pages) const
 {
     QString error;
-    switch (PrintSystem::output().print(job(page), error)) {
+    switch (PrintSystem::output().print(job(pages), error)) {
     case PrintOutput::Result::Printed:
         return true;
     case PrintOutput::Result::NoPrinter:
@@ -61,12 +62,12 @@ bool WorksheetOutput::print(const ReportPage &page) const
     return false;
 }
 
-void WorksheetOutput::saveAsPdf(const ReportPage &page, QWidget *parent) const
+void WorksheetOutput::saveAsPdf(const QList<ReportPage> &pages, QWidget *parent) const
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(parent, withoutShortcut(m_texts.text(u"vSavePdfBtn"_s)),
                                                       folder + u"/worksheet.pdf"_s, u"PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
-    Messages::showFailure(ReportPdf::write(path, u"Numerillo"_s, {page}), path);
+    Messages::showFailure(ReportPdf::write(path, u"Numerillo"_s, pages), path);
 }

@@ -2,12 +2,14 @@
 
 #include "lang/CaptionTexts.h"
 
+#include <QList>
+
 class QWidget;
 class ReportPage;
 struct PrintJob;
 
-// Sends a worksheet to the screen or to paper through the program's print
-// output, and tells the user when nothing came out.
+// Sends a document of worksheets to the screen or to paper through the
+// program's print output, and tells the user when nothing came out.
 class WorksheetOutput
 {
 public:
@@ -15,15 +17,15 @@ public:
     explicit WorksheetOutput(const CaptionTexts &texts);
 
     // A modal preview returns once the user closed it; a non-modal one keeps
-    // its own copy of the page.
-    void preview(const ReportPage &page, bool modal) const;
+    // its own copy of the pages.
+    void preview(const QList<ReportPage> &pages, bool modal) const;
     // On the default printer; false, after a message, when nothing was printed.
-    bool print(const ReportPage &page) const;
-    // Asks for a file name and writes the page there as PDF.
-    void saveAsPdf(const ReportPage &page, QWidget *parent) const;
+    bool print(const QList<ReportPage> &pages) const;
+    // Asks for a file name and writes the pages there as PDF.
+    void saveAsPdf(const QList<ReportPage> &pages, QWidget *parent) const;
 
 private:
-    PrintJob job(const ReportPage &page) const;
+    PrintJob job(const QList<ReportPage> &pages) const;
 
     CaptionTexts m_texts;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RandomSheetGenerator.h"
+#include "SheetCode.h"
 #include "TRPrintAllWith.h"
 #include "TRPrintAllWithout.h"
 #include "TRPrintGrid.h"
@@ -9,42 +10,64 @@
 
 #include <optional>
 
-enum class WorksheetKind { Random, WithoutAnswers, WithAnswers, Grid, WeakFacts };
+enum class WorksheetKind { Random, WithoutAnswers, WithAnswers, Grid, WeakFacts, BlankGrid };
 
-// Everything the random worksheet is made from.
-struct RandomWorksheetRequest
+// How many sheets are made, and what comes with them.
+struct SheetSetOptions
 {
-    RandomSheetRequest draw;
-    QString operatorName;      // the operator's name in the current language
-    int smallestMultiplicator = 1;
+    int copies = 1;
+    // The number of the first sheet in its set: a set drawn again from one
+    // of its sheets goes on from there.
+    int firstSheet = 1;
+    bool answers = false;  // after the sheets, an answer key for each
+    bool nameLine = false; // name, date and score lines at the top
 };
 
-// The four worksheet pages and the draws of the random one. The print dialog
-// and the command line fill them from the texts of the language file.
+// Everything the random worksheets are made from.
+struct RandomWorksheetRequest
+{
+    SheetCode code; // the tables, the operator, the crossing, the smallest multiplicator and the seed
+    QString languageCode;
+    QStringList operatorNames; // in the language, in the order of OperatorKind
+    SheetSetOptions set;
+
+    RandomSheetRequest draw() const;
+};
+
+// The worksheet pages and the draws of the random ones. The print dialog
+// and the command line fill them from the texts of the language file and
+// get the pages of a whole document: the sheets, then their answer keys.
 class Worksheets
 {
 public:
     // The texts that do not depend on a request.
     void presetTexts(const CaptionTexts &texts);
 
-    // A freshly drawn random worksheet with its header.
-    const ReportPage &makeRandom(const CaptionTexts &texts, const RandomWorksheetRequest &request);
-    // The random worksheet drawn from the weak facts with their families; with
-    // no facts, from the request's tables, and the sheet says so.
-    const ReportPage &makeWeak(const CaptionTexts &texts, const RandomWorksheetRequest &fallback,
+    // The random sheets drawn from the request's code: the first sheet of a
+    // set starts the code's own draws afresh, and each sheet goes on from the
+    // one before, so that the code always draws the same set. Several sheets
+    // say which of the set each is; each carries the code that draws it again.
+    QList<ReportPage> makeRandom(const CaptionTexts &texts, const RandomWorksheetRequest &request);
+    // Random sheets drawn from the weak facts with their families; with no
+    // facts, from the request's tables, and the sheets say so. The history
+    // changes, so these carry no code.
+    QList<ReportPage> makeWeak(const CaptionTexts &texts, const RandomWorksheetRequest &fallback,
                                const std::optional<QList<Fact>> &facts);
-    // One of the three fixed pages with its texts.
-    const ReportPage &makeFixed(WorksheetKind kind, const CaptionTexts &texts);
+    // One of the fixed pages with its texts, as many times as asked.
+    QList<ReportPage> makeFixed(WorksheetKind kind, const CaptionTexts &texts, const SheetSetOptions &set = {});
 
     // The random worksheet's columns are empty outside the making of one.
-    void emptyColumns();
-
     const ReportPage &page(WorksheetKind kind) const;
 
 private:
+    void setHeader(const CaptionTexts &texts, const RandomWorksheetRequest &request);
+    template<typename Draw>
+    QList<ReportPage> makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code,
+                              Draw draw);
+
     TRPrintAllWith m_with;
     TRPrintAllWithout m_without;
     TRPrintRandom m_random;
     TRPrintGrid m_grid;
-    RandomSheetGenerator m_generator;
+    TRPrintGrid m_blankGrid{TRPrintGrid::Cells::Empty};
 };

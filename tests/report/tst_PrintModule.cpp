@@ -32,18 +32,19 @@ private slots:
     void missingModuleIsReported();
 };
 
-// Through the real module: the preview draws the page and its buttons run
-// what the program gave them; it lives on its own until closed.
+// Through the real module: the preview draws every page of the document and
+// its buttons run what the program gave them; it lives on its own until closed.
 void tst_PrintModule::previewDrawsThePageAndOffersItsButtons()
 {
     LoadedPrintOutput output(QStringLiteral(NUMERILLO_PRINT_MODULE));
-    int paints = 0;
+    QList<int> painted;
     int prints = 0;
     int saves = 0;
     PrintJob job;
     job.title = u"Sheet"_s;
-    job.paint = [&](QPainter &painter) {
-        ++paints;
+    job.pageCount = 3;
+    job.paint = [&](QPainter &painter, int page) {
+        painted << page;
         painter.drawText(QPointF(100, 100), u"Hello"_s);
     };
     job.printCaption = u"Print it"_s;
@@ -56,8 +57,10 @@ void tst_PrintModule::previewDrawsThePageAndOffersItsButtons()
     QWidget *window = preview();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), u"Sheet"_s);
-    QVERIFY(window->findChild<QPrintPreviewWidget *>());
-    QTRY_VERIFY(paints > 0);
+    auto *view = window->findChild<QPrintPreviewWidget *>();
+    QVERIFY(view);
+    QTRY_COMPARE(view->pageCount(), 3);
+    QCOMPARE(painted.mid(0, 3), (QList<int>{0, 1, 2}));
 
     auto *tools = window->findChild<QToolBar *>(u"PreviewTools"_s);
     QVERIFY(tools);

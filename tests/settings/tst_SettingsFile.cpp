@@ -52,6 +52,7 @@ void tst_SettingsFile::emptyFileGivesDefaults()
     QCOMPARE(s.crossed, false);
     QCOMPARE(s.leftTextHidden, false);
     QCOMPARE(s.rightTextHidden, false);
+    QCOMPARE(s.nameLine, false);
     const GradientSpec &b = read.background;
     QCOMPARE(b.StartColor, 0);
     QCOMPARE(b.MiddleColor, 0);
@@ -84,6 +85,8 @@ void tst_SettingsFile::readsStoredValues_data()
     QTest::newRow("Jauge 0") << QByteArray("[CHRONO]\r\nJauge=0") << "Jauge" << 0;
     QTest::newRow("Jauge yes") << QByteArray("[CHRONO]\r\nJauge=yes") << "Jauge" << 1;
     QTest::newRow("Inversion 2") << QByteArray("[CALCULS]\r\nInversion=2") << "Inversion" << 1;
+    QTest::newRow("NameLine 1") << QByteArray("[PRINT]\r\nNameLine=1") << "NameLine" << 1;
+    QTest::newRow("NameLine in another section") << QByteArray("[GLOBAL]\r\nNameLine=1") << "NameLine" << 0;
     QTest::newRow("vertical background") << QByteArray("[BACKGRD]\r\nOrientation=1") << "Orientation" << int(GradientSpec::goVertical);
     QTest::newRow("background start colour") << QByteArray("[BACKGRD]\r\nStart=16777215") << "Start" << 16777215;
 }
@@ -98,7 +101,7 @@ void tst_SettingsFile::readsStoredValues()
     const QHash<QString, int> fields = {
         {u"CalcColor"_s, s.keypadColour.number()}, {u"Couleur"_s, s.gaugeColour.number()},   {u"Range"_s, s.smallestMultiplicator},
         {u"Timer1"_s, s.thinkSeconds},       {u"Timer2"_s, s.displayStep},     {u"Bouton"_s, s.soundSet},
-        {u"Jauge"_s, s.gaugeShown},         {u"Inversion"_s, s.crossed},
+        {u"Jauge"_s, s.gaugeShown},         {u"Inversion"_s, s.crossed},     {u"NameLine"_s, s.nameLine},
         {u"Orientation"_s, int(read.background.orientation)},
         {u"Start"_s, read.background.StartColor.number()},
     };
@@ -114,6 +117,7 @@ void tst_SettingsFile::writesSectionsInOrderFromNothing()
     values.range = 4;
     values.operation = -1;
     values.settings.rightTextHidden = true;
+    values.settings.nameLine = true;
     values.background.orientation = GradientSpec::goVertical;
     values.background.StartColor = -5;
 
@@ -128,7 +132,8 @@ void tst_SettingsFile::writesSectionsInOrderFromNothing()
                         "[SON]\r\nBouton=1\r\n"
                         "[BACKGRD]\r\nStart=-5\r\nMiddle=16711680\r\nEnd=8388608\r\nDblGr=0\r\n"
                         "Flipped=0\r\nOrientation=1\r\n"
-                        "[CALCULS]\r\nInversion=0\r\n"));
+                        "[CALCULS]\r\nInversion=0\r\n"
+                        "[PRINT]\r\nNameLine=1\r\n"));
 }
 
 void tst_SettingsFile::keepsWhatItDoesNotOwn()

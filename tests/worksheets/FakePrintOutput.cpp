@@ -71,23 +71,36 @@ FakePrintOutput::~FakePrintOutput()
     PrintSystem::install(nullptr);
 }
 
-QStringList FakePrintOutput::textsOf(const PrintJob &job)
+QList<QStringList> FakePrintOutput::textsOf(const PrintJob &job)
 {
-    TextRecorder device;
-    QPainter painter(&device);
-    job.paint(painter);
-    return device.texts;
+    QList<QStringList> pages;
+    for (int page = 0; page < job.pageCount; ++page) {
+        TextRecorder device;
+        QPainter painter(&device);
+        job.paint(painter, page);
+        pages << device.texts;
+    }
+    return pages;
+}
+
+FakePrintOutput::Output FakePrintOutput::record(const PrintJob &job, bool preview, bool modal)
+{
+    const QList<QStringList> pages = textsOf(job);
+    QStringList texts;
+    for (const QStringList &page : pages)
+        texts += page;
+    return Output{preview, modal, texts, pages, job.printCaption, job.saveCaption};
 }
 
 bool FakePrintOutput::preview(const PrintJob &job, bool modal, QString &)
 {
-    outputs << Output{true, modal, textsOf(job), job.printCaption, job.saveCaption};
+    outputs << record(job, true, modal);
     return true;
 }
 
 PrintOutput::Result FakePrintOutput::print(const PrintJob &job, QString &errorText)
 {
-    outputs << Output{false, false, textsOf(job), job.printCaption, job.saveCaption};
+    outputs << record(job, false, false);
     errorText = printError;
     return printResult;
 }

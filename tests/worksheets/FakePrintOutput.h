@@ -14,7 +14,8 @@ public:
     {
         bool preview = false;
         bool modal = false;
-        QStringList texts; // every text drawn on the page, in drawing order
+        QStringList texts;        // every text drawn, page after page, in drawing order
+        QList<QStringList> pages; // the texts of each page
         QString printCaption;
         QString saveCaption;
     };
@@ -29,6 +30,9 @@ public:
     Result printResult = Result::Printed;
     QString printError;
 
-    // The texts a job draws on its page.
-    static QStringList textsOf(const PrintJob &job);
+    // The texts a job draws on each of its pages.
+    static QList<QStringList> textsOf(const PrintJob &job);
+
+private:
+    static Output record(const PrintJob &job, bool preview, bool modal);
 };

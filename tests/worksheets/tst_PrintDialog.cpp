@@ -15,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -39,7 +42,10 @@ const QByteArray Texts = Cp1252::encode(
     "vQROtherSheetComment=Fill them in\r\nvQRDateString=Printed on\r\nvQRPrintGridCaption=The grid\r\n"
     "vNoPrinterMsg=No printer here.\r\nvPrintFailedMsg=Printer %s failed.\r\nvSavePdfBtn=Save PDF\r\n"
     "vQRWeakSheetTitle=Weak facts\r\nvQRWeakSheetComment=Yours to practise\r\n"
-    "vQRWeakFallback=Too few weak facts, so:\r\n"_s);
+    "vQRWeakFallback=Too few weak facts, so:\r\nvBlankGridRBCaption=&Blank grid\r\nvCopiesLbl=N&umber:\r\n"
+    "vSeedLbl=C&ode:\r\nvAnswersCBCaption=Answer &keys\r\nvNameLineCBCaption=&Name lines\r\n"
+    "vBadCodeMsg=No such code: %s\r\nvQRSheetOf=Sheet %1 of %2\r\nvQRSheetNumber=Sheet %1\r\n"
+    "vQRSheetCode=Code %1\r\nvQRAnswerKey=Answers\r\nvQRNameLbl=Name:\r\nvQRPupilDateLbl=Date:\r\n"_s);
 const QByteArray Operators = "Times\r\nShare\r\nBoth\r\nMixed\r\n";
 
 // A program folder with English texts and operators, and the program made
@@ -92,6 +98,12 @@ struct Program
         windows->FStart->findChild<QAction *>(u"Progress1"_s)->trigger();
     }
     void click(const QString &name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    // On its box, which a click in the middle of a wide check box misses.
+    void tick(const QString &name) const
+    {
+        auto *box = control<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
     void choose(const QString &sheet, bool paper) const
     {
         control<QRadioButton>(sheet)->click();
@@ -104,14 +116,35 @@ struct Program
     std::unique_ptr<WindowSet> windows;
 };
 
-QStringList operationLines(const QStringList &texts)
+QStringList linesLike(const QStringList &texts, const QRegularExpression &form)
 {
-    static const QRegularExpression form(u"^\\d+ (x|:|\u00f7) \\d+ =  ____$"_s);
     QStringList lines;
     for (const QString &text : texts)
         if (form.match(text).hasMatch())
             lines << text;
     return lines;
+}
+
+QStringList operationLines(const QStringList &texts)
+{
+    static const QRegularExpression form(u"^\\d+ (x|:|\u00f7) \\d+ =  ________$"_s);
+    return linesLike(texts, form);
+}
+
+QStringList answerLines(const QStringList &texts)
+{
+    static const QRegularExpression form(u"^\\d+ (x|:|\u00f7) \\d+ =  \\d+$"_s);
+    return linesLike(texts, form);
+}
+
+// The code printed on a page, "K7MQ-4XRB-2" from "Code K7MQ-4XRB-2".
+QString printedCode(const QStringList &page)
+{
+    for (const QString &text : page) {
+        if (text.startsWith(u"Code "_s))
+            return text.mid(5);
+    }
+    return {};
 }
 
 const QByteArray HistoryHeader = "date\ttime\ttable\tmultiplicator\tsign\tanswer\tverdict\tms\r\n";
@@ -171,6 +204,14 @@ private slots:
     void missingSectionLeavesTextsEmpty();
     void weakFactSheetFromTheProgressWindow();
     void weakFactSheetFallsBackToTheTickedTables();
+    void setControlsServeTheRandomSheet();
+    void copiesMakeOneDocumentOfDifferentSheets_data();
+    void copiesMakeOneDocumentOfDifferentSheets();
+    void codeDrawsTheSameSheetsAgain();
+    void codeThatIsNoCodeKeepsTheDialogOpen();
+    void answerKeysFollowTheSheets();
+    void nameLinesAreRememberedBetweenRuns();
+    void blankGrid();
 };
 
 void tst_PrintDialog::showsItsTexts()
@@ -495,6 +536,200 @@ void tst_PrintDialog::weakFactSheetFallsBackToTheTickedTables()
         QVERIFY2(first == 4 || first == 9 || second == 4 || second == 9, qPrintable(line));
     }
     QVERIFY(program.recorder.messages.isEmpty());
+}
+
+void tst_PrintDialog::setControlsServeTheRandomSheet()
+{
+    Program program;
+    QVERIFY(program.start());
+    program.print({2}, [&] {
+        QCOMPARE(program.control<QLabel>(u"CopiesLabel"_s)->text(), u"N&umber:"_s);
+        QCOMPARE(program.control<QLabel>(u"SeedLabel"_s)->text(), u"C&ode:"_s);
+        QCOMPARE(program.control<QCheckBox>(u"AnswersBox"_s)->text(), u"Answer &keys"_s);
+        QCOMPARE(program.control<QCheckBox>(u"NameLineBox"_s)->text(), u"&Name lines"_s);
+        QCOMPARE(program.control<QRadioButton>(u"RadioButton5"_s)->text(), u"&Blank grid"_s);
+        const QStringList setControls = {u"CopiesBox"_s, u"SeedEdit"_s, u"AnswersBox"_s};
+        for (const QString &name : setControls)
+            QVERIFY(program.control<QWidget>(name)->isEnabled());
+        program.choose(u"RadioButton4"_s, false);
+        for (const QString &name : setControls)
+            QVERIFY(!program.control<QWidget>(name)->isEnabled());
+        QVERIFY(program.control<QCheckBox>(u"NameLineBox"_s)->isEnabled());
+        program.choose(u"RadioButton3"_s, false);
+        QVERIFY(program.control<QComboBox>(u"OperBox"_s)->isEnabled());
+        // A code brings its own operator.
+        QTest::keyClicks(program.control<QLineEdit>(u"SeedEdit"_s), u"k7mq"_s);
+        QVERIFY(!program.control<QComboBox>(u"OperBox"_s)->isEnabled());
+    });
+    // Every opening draws afresh.
+    program.print({}, [&] {
+        QVERIFY(program.control<QLineEdit>(u"SeedEdit"_s)->text().isEmpty());
+        QVERIFY(program.control<QComboBox>(u"OperBox"_s)->isEnabled());
+    });
+}
+
+void tst_PrintDialog::copiesMakeOneDocumentOfDifferentSheets_data()
+{
+    QTest::addColumn<bool>("paper");
+    QTest::newRow("screen") << false;
+    QTest::newRow("paper") << true;
+}
+
+void tst_PrintDialog::copiesMakeOneDocumentOfDifferentSheets()
+{
+    QFETCH(bool, paper);
+    Program program;
+    QVERIFY(program.start());
+    program.print({3, 4, 6}, [&] {
+        program.choose(u"RadioButton3"_s, paper);
+        auto *copies = program.control<QSpinBox>(u"CopiesBox"_s);
+        copies->selectAll();
+        QTest::keyClicks(copies, u"3"_s);
+        program.click(u"OKBtn"_s);
+    });
+    QCOMPARE(program.output.outputs.size(), 1);
+    const FakePrintOutput::Output &shown = program.output.outputs[0];
+    QCOMPARE(shown.preview, !paper);
+    QCOMPARE(shown.pages.size(), 3);
+    const QString code = printedCode(shown.pages[0]).chopped(2);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(shown.pages[i].contains(u"Sheet %1 of 3"_s.arg(i + 1)));
+        QCOMPARE(printedCode(shown.pages[i]), code + u"-%1"_s.arg(i + 1));
+        QCOMPARE(operationLines(shown.pages[i]).size(), 72);
+        QVERIFY(shown.pages[i].contains(u"Tables: 3, 4, 6 *"_s));
+    }
+    QCOMPARE_NE(operationLines(shown.pages[0]), operationLines(shown.pages[1]));
+    QCOMPARE_NE(operationLines(shown.pages[1]), operationLines(shown.pages[2]));
+    QVERIFY(program.recorder.messages.isEmpty());
+}
+
+// Typed as printed, or in small letters, the code draws the same sheets
+// with their own tables and operator, whatever is ticked now.
+void tst_PrintDialog::codeDrawsTheSameSheetsAgain()
+{
+    Program program("[GLOBAL]\r\nLanguage=en\r\nRange=5\r\n[CALCULS]\r\nInversion=1\r\n");
+    QVERIFY(program.start());
+    program.print({2, 9}, [&] {
+        program.control<QComboBox>(u"OperBox"_s)->setCurrentIndex(2);
+        program.control<QSpinBox>(u"CopiesBox"_s)->setValue(4);
+        program.click(u"OKBtn"_s);
+    });
+    const QList<QStringList> first = program.output.outputs[0].pages;
+    const QString thirdCode = printedCode(first[2]);
+
+    program.windows->FStart->findChild<QCheckBox *>(u"CheckBox2"_s)->setChecked(false);
+    program.print({5}, [&] {
+        program.control<QComboBox>(u"OperBox"_s)->setCurrentIndex(0);
+        program.control<QSpinBox>(u"CopiesBox"_s)->setValue(2);
+        QTest::keyClicks(program.control<QLineEdit>(u"SeedEdit"_s), thirdCode.toLower());
+        program.click(u"OKBtn"_s);
+    });
+    QCOMPARE(program.output.outputs.size(), 2);
+    const QList<QStringList> again = program.output.outputs[1].pages;
+    QCOMPARE(again.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(operationLines(again[i]), operationLines(first[2 + i]));
+        QVERIFY(again[i].contains(u"Sheet %1"_s.arg(3 + i)));
+        QVERIFY(again[i].contains(u"Tables: 2, 9 *"_s));
+        QVERIFY(again[i].contains(u"Both"_s));
+        QVERIFY(again[i].contains(u"Swapped"_s));
+        QVERIFY(again[i].contains(u"From 5"_s));
+        QCOMPARE(printedCode(again[i]), printedCode(first[2 + i]));
+    }
+}
+
+void tst_PrintDialog::codeThatIsNoCodeKeepsTheDialogOpen()
+{
+    Program program;
+    QVERIFY(program.start());
+    program.print({2}, [&] {
+        QTest::keyClicks(program.control<QLineEdit>(u"SeedEdit"_s), u"K7MQ-4XR0"_s);
+        program.click(u"OKBtn"_s);
+        QVERIFY(program.dialog()->isVisible());
+        QCOMPARE(program.recorder.messages, QStringList{u"No such code: K7MQ-4XR0"_s});
+        QVERIFY(program.output.outputs.isEmpty());
+        QCOMPARE(program.dialog()->focusWidget(), program.control<QLineEdit>(u"SeedEdit"_s));
+    });
+}
+
+// After the sheets, a key for each with the answers in place of the blanks.
+void tst_PrintDialog::answerKeysFollowTheSheets()
+{
+    Program program;
+    QVERIFY(program.start());
+    program.print({7, 8}, [&] {
+        program.control<QSpinBox>(u"CopiesBox"_s)->setValue(2);
+        program.tick(u"AnswersBox"_s);
+        program.click(u"OKBtn"_s);
+    });
+    const QList<QStringList> pages = program.output.outputs[0].pages;
+    QCOMPARE(pages.size(), 4);
+    for (int i = 0; i < 2; ++i) {
+        const QStringList &key = pages[2 + i];
+        QVERIFY(key.contains(u"Answers"_s));
+        QVERIFY(key.contains(u"Sheet %1 of 2"_s.arg(i + 1)));
+        QCOMPARE(printedCode(key), printedCode(pages[i]));
+        QVERIFY(operationLines(key).isEmpty());
+        const QStringList answers = answerLines(key);
+        const QStringList asked = operationLines(pages[i]);
+        QCOMPARE(answers.size(), 72);
+        for (int n = 0; n < 72; ++n) {
+            QCOMPARE(answers[n].section(u" =  "_s, 0, 0), asked[n].section(u" =  "_s, 0, 0));
+            const auto [multiplicator, table] = factors(answers[n]);
+            const bool divides = answers[n].section(u' ', 1, 1) != u"x"_s;
+            QCOMPARE(answers[n].section(u" =  "_s, 1).toInt(), divides ? multiplicator : multiplicator * table);
+        }
+    }
+}
+
+// Checked for one sheet, the name lines stay checked for the next, are
+// written with the settings at the quit and read at the next start.
+void tst_PrintDialog::nameLinesAreRememberedBetweenRuns()
+{
+    Program program;
+    QVERIFY(program.start());
+    program.print({4}, [&] {
+        QVERIFY(!program.control<QCheckBox>(u"NameLineBox"_s)->isChecked());
+        program.choose(u"RadioButton1"_s, false);
+        program.tick(u"NameLineBox"_s);
+        program.click(u"OKBtn"_s);
+    });
+    program.print({}, [&] {
+        QVERIFY(program.control<QCheckBox>(u"NameLineBox"_s)->isChecked());
+        program.choose(u"RadioButton3"_s, false);
+        program.click(u"OKBtn"_s);
+    });
+    QCOMPARE(program.output.outputs.size(), 2);
+    const QString nameLine = u"Name: %1    Date: %2"_s.arg(QString(28, u'_'), QString(14, u'_'));
+    QVERIFY(program.output.outputs[0].texts.contains(nameLine));
+    QVERIFY(!program.output.outputs[0].texts.contains(u"____ / 72"_s));
+    QVERIFY(program.output.outputs[1].texts.contains(nameLine));
+    QVERIFY(program.output.outputs[1].texts.contains(u"____ / 72"_s));
+
+    QTest::mouseClick(program.windows->FStart->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
+    QVERIFY(program.dir.read(u"sys/multable.ini"_s).contains("[PRINT]\r\nNameLine=1\r\n"));
+    program.windows.reset();
+    QVERIFY(program.start());
+    program.print({4}, [&] { QVERIFY(program.control<QCheckBox>(u"NameLineBox"_s)->isChecked()); });
+}
+
+void tst_PrintDialog::blankGrid()
+{
+    Program program;
+    QVERIFY(program.start());
+    program.print({2}, [&] {
+        program.choose(u"RadioButton5"_s, false);
+        program.click(u"OKBtn"_s);
+    });
+    QCOMPARE(program.output.outputs.size(), 1);
+    const FakePrintOutput::Output &shown = program.output.outputs[0];
+    QVERIFY(shown.preview);
+    QVERIFY(!shown.modal);
+    QCOMPARE(shown.pages.size(), 1);
+    QVERIFY(shown.texts.contains(u"The grid"_s));
+    QCOMPARE(shown.texts.count(u"12"_s), 2); // the last row and column headers
+    QVERIFY(!shown.texts.contains(u"144"_s));
+    QVERIFY(!shown.texts.contains(u"Name:"_s));
 }
 
 QTEST_MAIN(tst_PrintDialog)

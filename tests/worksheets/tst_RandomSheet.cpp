@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "worksheets/RandomSheetGenerator.h"
+#include "worksheets/SheetDraws.h"
 #include "worksheets/Worksheets.h"
 
 #include <QRegularExpression>
@@ -25,7 +26,7 @@ struct Operation
 
 Operation parse(const QString &line)
 {
-    static const QRegularExpression form(u"^(\\d+) (x|:|\u00f7) (\\d+) =  ____$"_s);
+    static const QRegularExpression form(u"^(\\d+) (x|:|\u00f7) (\\d+) =  ________$"_s);
     const QRegularExpressionMatch match = form.match(line);
     if (!match.hasMatch())
         qFatal("Not an operation line: '%s'", qPrintable(line));
@@ -60,6 +61,14 @@ QList<Operation> operations(const RandomSheetGenerator::Sheet &sheet)
     return all;
 }
 
+// The draws of the sheets made by make(); each test starts them afresh.
+std::optional<SheetDraws> draws;
+
+RandomSheetGenerator::Sheet make(RandomSheetGenerator &generator, const RandomSheetRequest &wanted)
+{
+    return RandomSheetGenerator::layOut(generator.draw(wanted, *draws), false);
+}
+
 QList<Operation> column(const RandomSheetGenerator::Sheet &sheet, int index)
 {
     RandomSheetGenerator::Sheet one;
@@ -74,7 +83,7 @@ class tst_RandomSheet : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { Random::seed(20240611); }
+    void init() { draws.emplace(20240611); }
 
     void columnsHoldFiftyLinesWithBlanksInPlace_data();
     void columnsHoldFiftyLinesWithBlanksInPlace();
@@ -107,7 +116,7 @@ void tst_RandomSheet::columnsHoldFiftyLinesWithBlanksInPlace()
 {
     QFETCH(OperatorKind, operation);
     RandomSheetGenerator generator;
-    const auto sheet = generator.make(request(operation, {2, 5, 7}, numbers(1, 12), true));
+    const auto sheet = make(generator, request(operation, {2, 5, 7}, numbers(1, 12), true));
     for (const QStringList &lines : sheet) {
         QCOMPARE(lines.size(), 50);
         for (int i = 0; i < lines.size(); ++i) {
@@ -143,7 +152,7 @@ void tst_RandomSheet::neverRepeatsTableOrMultiplicator()
     RandomSheetGenerator generator;
     QList<Operation> all;
     for (int sheet = 0; sheet < 3; ++sheet)
-        all += operations(generator.make(request(operation, tables, multiplicators)));
+        all += operations(make(generator, request(operation, tables, multiplicators)));
     QCOMPARE(all.size(), 3 * 72);
     for (qsizetype i = 0; i < all.size(); ++i) {
         QVERIFY(tables.contains(all[i].table()));
@@ -159,9 +168,9 @@ void tst_RandomSheet::neverRepeatsTableOrMultiplicator()
 void tst_RandomSheet::firstDrawAvoidsFirstEntries()
 {
     for (quint32 seed = 1; seed <= 40; ++seed) {
-        Random::seed(seed);
+        draws.emplace(seed);
         RandomSheetGenerator generator;
-        const Operation first = operations(generator.make(request(OperatorKind::Multiply, {2, 9},
+        const Operation first = operations(make(generator, request(OperatorKind::Multiply, {2, 9},
                                                                   numbers(3, 12))))
                                     .first();
         QCOMPARE_NE(first.table(), 2);
@@ -173,7 +182,7 @@ void tst_RandomSheet::singleEntriesAreAlwaysUsed()
 {
     RandomSheetGenerator generator;
     for (const Operation &operation :
-         operations(generator.make(request(OperatorKind::Multiply, {6}, {12})))) {
+         operations(make(generator, request(OperatorKind::Multiply, {6}, {12})))) {
         QCOMPARE(operation.table(), 6);
         QCOMPARE(operation.multiplicator(), 12);
     }
@@ -183,7 +192,7 @@ void tst_RandomSheet::alternateStartsEveryColumnWithADivision()
 {
     RandomSheetGenerator generator;
     for (int sheet = 0; sheet < 2; ++sheet) {
-        const auto made = generator.make(request(OperatorKind::Alternate, {3, 4, 9}));
+        const auto made = make(generator, request(OperatorKind::Alternate, {3, 4, 9}));
         for (int c = 0; c < RandomSheetGenerator::Columns; ++c) {
             const QList<Operation> lines = column(made, c);
             QCOMPARE(lines.size(), 24);
@@ -216,7 +225,7 @@ void tst_RandomSheet::crossing()
     QFETCH(int, mostCrossed);
     RandomSheetGenerator generator;
     int crossings = 0;
-    for (const Operation &line : operations(generator.make(request(operation, {12}, numbers(2, 11), crossed)))) {
+    for (const Operation &line : operations(make(generator, request(operation, {12}, numbers(2, 11), crossed)))) {
         if (line.dividing()) {
             QCOMPARE(line.second, 12);
             QCOMPARE(line.first % 12, 0);
@@ -245,10 +254,10 @@ void tst_RandomSheet::divisionSignByLanguage()
     QFETCH(QString, language);
     QFETCH(QString, sign);
     RandomSheetGenerator generator;
-    const auto sheet = generator.make(request(OperatorKind::Divide, {3}, numbers(1, 12), false, language));
+    const auto sheet = make(generator, request(OperatorKind::Divide, {3}, numbers(1, 12), false, language));
     for (const Operation &line : operations(sheet))
         QCOMPARE(line.sign, sign);
-    QVERIFY(sheet[0].first().contains(u' ' + sign + u" 3 =  ____"_s));
+    QVERIFY(sheet[0].first().contains(u' ' + sign + u" 3 =  ________"_s));
 }
 
 void tst_RandomSheet::drawsInTheirOrder_data()
@@ -270,22 +279,22 @@ void tst_RandomSheet::drawsInTheirOrder()
     const QList<int> tables = {2, 5, 7};
     const QList<int> multiplicators = numbers(4, 12);
 
-    Random::seed(77);
+    SheetDraws byHand(77);
     QStringList expected;
     int previousM = 0;
     int previousT = 0;
     bool dividing = false;
     for (int i = 0; i < 72; ++i) {
-        int m = Random::below(9);
+        int m = byHand.below(9);
         while (m == previousM)
-            m = Random::below(9);
-        int t = Random::below(3);
+            m = byHand.below(9);
+        int t = byHand.below(3);
         while (t == previousT)
-            t = Random::below(3);
+            t = byHand.below(3);
         previousM = m;
         previousT = t;
         if (operation == OperatorKind::Random)
-            dividing = Random::below(2) == 1;
+            dividing = byHand.below(2) == 1;
         else if (operation == OperatorKind::Alternate)
             dividing = !dividing;
         else
@@ -293,17 +302,17 @@ void tst_RandomSheet::drawsInTheirOrder()
         const QString mText = QString::number(multiplicators[m]);
         const QString tText = QString::number(tables[t]);
         if (dividing)
-            expected << QString::number(mText.toInt() * tText.toInt()) + u' ' + Division + u' ' + tText + u" =  ____"_s;
-        else if (crossed && Random::below(2) == 1)
-            expected << tText + u" x "_s + mText + u" =  ____"_s;
+            expected << QString::number(mText.toInt() * tText.toInt()) + u' ' + Division + u' ' + tText + u" =  ________"_s;
+        else if (crossed && byHand.below(2) == 1)
+            expected << tText + u" x "_s + mText + u" =  ________"_s;
         else
-            expected << mText + u" x "_s + tText + u" =  ____"_s;
+            expected << mText + u" x "_s + tText + u" =  ________"_s;
     }
 
-    Random::seed(77);
+    draws.emplace(77);
     RandomSheetGenerator generator;
     QStringList made;
-    for (const QStringList &lines : generator.make(request(operation, tables, multiplicators, crossed)))
+    for (const QStringList &lines : make(generator, request(operation, tables, multiplicators, crossed)))
         for (const QString &line : lines)
             if (line != u" ")
                 made << line;
@@ -316,10 +325,9 @@ void tst_RandomSheet::headerNamesTablesAndOptions_data()
     QTest::addColumn<bool>("crossed");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("crossing");
-    QTest::newRow("three tables, crossed") << QList<int>{2, 5, 7} << true
-                                           << u"Find them: 2, 5, 7 *"_s << u"Swapped"_s;
-    QTest::newRow("one table, not crossed") << QList<int>{4} << false << u"Find them: 4 *"_s
-                                            << u"Kept"_s;
+    QTest::newRow("three tables, crossed") << QList<int>{2, 5, 7} << true << u"Find them: 2, 5, 7 *"_s
+                                           << u"Swapped"_s;
+    QTest::newRow("one table, not crossed") << QList<int>{4} << false << u"Find them: 4 *"_s << u"Kept"_s;
 }
 
 void tst_RandomSheet::headerNamesTablesAndOptions()
@@ -339,10 +347,12 @@ void tst_RandomSheet::headerNamesTablesAndOptions()
 
     Worksheets worksheets;
     RandomWorksheetRequest wanted;
-    wanted.draw = request(OperatorKind::Divide, tables, numbers(6, 12), crossed);
-    wanted.operatorName = u"Operator: Divide"_s;
-    wanted.smallestMultiplicator = 6;
-    const ReportPage &page = worksheets.makeRandom(CaptionTexts::load(path, u"PrintDlg"_s), wanted);
+    wanted.code = SheetCode(SheetChoices{tables, OperatorKind::Divide, crossed, 6}, 5);
+    wanted.languageCode = u"en"_s;
+    wanted.operatorNames = {u"Operator: Multiply"_s, u"Operator: Divide"_s};
+    const QList<ReportPage> pages = worksheets.makeRandom(CaptionTexts::load(path, u"PrintDlg"_s), wanted);
+    QCOMPARE(pages.size(), 1);
+    const ReportPage &page = pages[0];
     QCOMPARE(page.item(u"QRRandomTitle"_s)->text, u"Random"_s);
     QCOMPARE(page.item(u"QRRandomComment"_s)->text, comment);
     QCOMPARE(page.item(u"QROptions"_s)->text, u"Options"_s);
@@ -350,20 +360,33 @@ void tst_RandomSheet::headerNamesTablesAndOptions()
     QCOMPARE(page.item(u"QROptionMultiplier"_s)->text, u"From 6"_s);
     QCOMPARE(page.item(u"QRLabel2"_s)->text, u"Operator: Divide"_s);
     QCOMPARE(page.item(u"QRDate"_s)->text, u"On"_s);
-    for (const QString &name : TRPrintRandom::ColumnNames)
+    for (const QString &name : TRPrintRandom::ColumnNames) {
         QCOMPARE(page.item(name)->lines.size(), 50);
+        for (const QString &line : page.item(name)->lines) {
+            if (line != u" ") {
+                const Operation operation = parse(line);
+                QVERIFY(tables.contains(operation.table()));
+                QVERIFY(operation.dividing());
+                QVERIFY(operation.multiplicator() >= 6);
+            }
+        }
+    }
 }
 
+// Each request draws afresh from a new code, and the page it was made on
+// keeps no lines.
 void tst_RandomSheet::requestedTwiceGivesNewDrawsAndNoLeftovers()
 {
+    Random::seed(8);
     Worksheets worksheets;
     RandomWorksheetRequest wanted;
-    wanted.draw = request(OperatorKind::Multiply, {2, 3, 4, 5});
-    const QStringList first = worksheets.makeRandom({}, wanted).item(u"QRMemo1"_s)->lines;
-    worksheets.emptyColumns();
+    const SheetChoices choices{{2, 3, 4, 5}, OperatorKind::Multiply, false, 1};
+    wanted.code = SheetCode::fresh(choices);
+    const QStringList first = worksheets.makeRandom({}, wanted).first().item(u"QRMemo1"_s)->lines;
     for (const QString &name : TRPrintRandom::ColumnNames)
         QVERIFY(worksheets.page(WorksheetKind::Random).item(name)->lines.isEmpty());
-    const QStringList second = worksheets.makeRandom({}, wanted).item(u"QRMemo1"_s)->lines;
+    wanted.code = SheetCode::fresh(choices);
+    const QStringList second = worksheets.makeRandom({}, wanted).first().item(u"QRMemo1"_s)->lines;
     QCOMPARE(second.size(), 50);
     QCOMPARE_NE(second, first);
 }

@@ -21,10 +21,13 @@ const QByteArray English = Cp1252::encode(
     "vQROptions=Options\r\nvQRRandSheetCrossed=Swapped\r\nvQRRandSheetNotCrossed=Kept\r\n"
     "vQRRandSheetMult=From\r\nvQROtherSheetTitle=All tables\r\nvQROtherSheetComment=Fill them in\r\n"
     "vQRDateString=Printed on\r\nvQRPrintGridCaption=The grid\r\nvQRWeakSheetTitle=Weak facts\r\n"
-    "vQRWeakSheetComment=Yours to practise\r\nvQRWeakFallback=Too few weak facts, so:\r\n"_s);
+    "vQRWeakSheetComment=Yours to practise\r\nvQRWeakFallback=Too few weak facts, so:\r\n"
+    "vQRSheetOf=Sheet %1 of %2\r\nvQRSheetNumber=Sheet %1\r\nvQRSheetCode=Code %1\r\nvQRAnswerKey=Answers\r\n"
+    "vQRNameLbl=Name:\r\nvQRPupilDateLbl=Date:\r\n"_s);
 const QByteArray French = Cp1252::encode(
     u"[PrintDlg]\r\nvQRRandSheetTitle=Calculs au hasard\r\nvQRRandSheetComment=Tables :\r\n"
-    "vQRDateString=Imprim\u00e9 le\r\nvQRPrintGridCaption=La grille\r\n"_s);
+    "vQRDateString=Imprim\u00e9 le\r\nvQRPrintGridCaption=La grille\r\nvQRSheetOf=Feuille %1 sur %2\r\n"
+    "vQRSheetCode=Code %1\r\nvQRNameLbl=Nom :\r\nvQRPupilDateLbl=Date :\r\n"_s);
 const QByteArray Settings = "[GLOBAL]\r\nLanguage=en\r\nRange=3\r\nOperation=1\r\n";
 const QByteArray Choices = "4\r\n9\r\n";
 
@@ -78,13 +81,33 @@ QStringList pdfPages(const QString &path)
     return pages;
 }
 
-QStringList operations(const QString &page)
+QStringList matches(const QString &page, const QRegularExpression &form)
 {
-    static const QRegularExpression form(u"(\\d+) (x|:|\u00f7) (\\d+) = +____"_s);
     QStringList found;
     for (auto it = form.globalMatch(page); it.hasNext();)
         found << it.next().captured(0);
     return found;
+}
+
+// The operations of a sheet, row after row, each ending in its blank.
+QStringList operations(const QString &page)
+{
+    static const QRegularExpression form(u"(\\d+) (x|:|\u00f7) (\\d+) = +________"_s);
+    return matches(page, form);
+}
+
+// The operations of an answer key with their answers.
+QStringList answered(const QString &page)
+{
+    static const QRegularExpression form(u"(\\d+) (x|:|\u00f7) (\\d+) = +(\\d+)"_s);
+    return matches(page, form);
+}
+
+// The code in a page's footer: "K7MQ-4XRB-2" from "Code K7MQ-4XRB-2".
+QString printedCode(const QString &page)
+{
+    static const QRegularExpression form(u"Code ([2-9A-Z]{4}-[2-9A-Z]{4}(-\\d+)?)"_s);
+    return form.match(page).captured(1);
 }
 
 } // namespace
@@ -108,6 +131,16 @@ private slots:
     void help();
     void unwritableTarget_data();
     void unwritableTarget();
+    void numbersTheSheetsAndPrintsTheirCode();
+    void theSameCodeDrawsTheSameSet();
+    void keysHoldTheAnswersOfTheirOwnSheet();
+    void nameAndScoreLines_data();
+    void nameAndScoreLines();
+    void blankGrid();
+    void crossingFromTheSettingsUnlessGiven_data();
+    void crossingFromTheSettingsUnlessGiven();
+    void commandLine_data();
+    void commandLine();
 };
 
 void tst_SheetCommand::initTestCase()
@@ -301,6 +334,9 @@ void tst_SheetCommand::help()
     const Run run = program.run({u"--help"_s});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith(u"usage: numerillo --pdf FILE"_s));
+    for (const QString &option : {u"blank-grid"_s, u"--not-crossed"_s, u"--seed"_s, u"--answers"_s,
+                                  u"--name-line"_s, u"--no-name-line"_s})
+        QVERIFY2(run.out.contains(option), qPrintable(option));
 }
 
 void tst_SheetCommand::unwritableTarget_data()
@@ -332,6 +368,265 @@ void tst_SheetCommand::unwritableTarget()
         QFile::setPermissions(program.dir.path(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QVERIFY(!QFile::exists(target));
+}
+
+void tst_SheetCommand::numbersTheSheetsAndPrintsTheirCode()
+{
+    const Program program;
+    QCOMPARE(program.run({u"--pdf"_s, program.pdf(), u"--sheet"_s, u"random"_s, u"--copies"_s, u"3"_s}).status, 0);
+    const QStringList pages = pdfPages(program.pdf());
+    QCOMPARE(pages.size(), 3);
+    const QString code = printedCode(pages[0]).chopped(2);
+    QCOMPARE(code.size(), 9);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(pages[i].contains(u"Sheet %1 of 3"_s.arg(i + 1)));
+        QCOMPARE(printedCode(pages[i]), code + u"-%1"_s.arg(i + 1));
+    }
+
+    QCOMPARE(program.run({u"--pdf"_s, program.pdf(u"one.pdf"_s), u"--sheet"_s, u"random"_s}).status, 0);
+    const QString single = pdfPages(program.pdf(u"one.pdf"_s)).value(0);
+    QVERIFY(!single.contains(u"Sheet "_s));
+    QCOMPARE(printedCode(single).size(), 9);
+}
+
+// The code brings the tables and options: the saved ones changed in
+// between, and the language, change nothing. A sheet's own code draws that
+// sheet, numbered as in its set.
+void tst_SheetCommand::theSameCodeDrawsTheSameSet()
+{
+    const Program program;
+    QCOMPARE(program.run({u"--pdf"_s, program.pdf(), u"--sheet"_s, u"random"_s, u"--copies"_s, u"3"_s,
+                          u"--operator"_s, u"multiply"_s, u"--tables"_s, u"3,6,8"_s, u"--from"_s, u"2"_s})
+                 .status,
+             0);
+    const QStringList first = pdfPages(program.pdf());
+    const QString code = printedCode(first[0]).chopped(2);
+
+    program.dir.write(u"sys/choices.txt"_s, "11\r\n");
+    program.dir.write(u"sys/multable.ini"_s, "[GLOBAL]\r\nLanguage=en\r\nRange=9\r\nOperation=3\r\n");
+    QCOMPARE(program.run({u"--pdf"_s, program.pdf(u"again.pdf"_s), u"--sheet"_s, u"random"_s, u"--copies"_s,
+                          u"3"_s, u"--seed"_s, code.toLower(), u"--language"_s, u"fr"_s})
+                 .status,
+             0);
+    const QStringList again = pdfPages(program.pdf(u"again.pdf"_s));
+    QCOMPARE(again.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(operations(again[i]), operations(first[i]));
+        QVERIFY(again[i].contains(u"Tables : 3, 6, 8 *"_s));
+        QVERIFY(again[i].contains(u"Feuille %1 sur 3"_s.arg(i + 1)));
+        QCOMPARE(printedCode(again[i]), printedCode(first[i]));
+    }
+
+    QCOMPARE(program.run({u"--pdf"_s, program.pdf(u"second.pdf"_s), u"--sheet"_s, u"random"_s, u"--seed"_s,
+                          printedCode(first[1])})
+                 .status,
+             0);
+    const QStringList second = pdfPages(program.pdf(u"second.pdf"_s));
+    QCOMPARE(second.size(), 1);
+    QCOMPARE(operations(second[0]), operations(first[1]));
+    QVERIFY(second[0].contains(u"Sheet 2"_s));
+    QCOMPARE(printedCode(second[0]), printedCode(first[1]));
+}
+
+// Sheet after sheet, then each sheet's key with the same number and code,
+// each operation of the sheet with its right answer.
+void tst_SheetCommand::keysHoldTheAnswersOfTheirOwnSheet()
+{
+    const Program program;
+    QCOMPARE(program.run({u"--pdf"_s, program.pdf(), u"--sheet"_s, u"random"_s, u"--copies"_s, u"2"_s,
+                          u"--answers"_s, u"--operator"_s, u"random"_s, u"--crossed"_s})
+                 .status,
+             0);
+    const QStringList pages = pdfPages(program.pdf());
+    QCOMPARE(pages.size(), 4);
+    static const QRegularExpression parts(u"(\\d+) (\\S) (\\d+) = +(\\d+)"_s);
+    for (int i = 0; i < 2; ++i) {
+        const QString &sheet = pages[i];
+        const QString &key = pages[2 + i];
+        QVERIFY(key.contains(u"Answers"_s));
+        QVERIFY(key.contains(u"Sheet %1 of 2"_s.arg(i + 1)));
+        QCOMPARE(printedCode(key), printedCode(sheet));
+        QVERIFY(operations(key).isEmpty());
+        const QStringList asked = operations(sheet);
+        const QStringList answers = answered(key);
+        QCOMPARE(asked.size(), 72);
+        QCOMPARE(answers.size(), 72);
+        for (int n = 0; n < 72; ++n) {
+            const QRegularExpressionMatch answer = parts.match(answers[n]);
+            QVERIFY(answer.hasMatch());
+            QCOMPARE(asked[n].section(u'=', 0, 0), answers[n].section(u'=', 0, 0));
+            const int first = answer.captured(1).toInt();
+            const int second = answer.captured(3).toInt();
+            const int expected = answer.captured(2) == u"x"_s ? first * second : first / second;
+            QVERIFY2(answer.captured(2) == u"x"_s || first % second == 0, qPrintable(answers[n]));
+            QCOMPARE(answer.captured(4).toInt(), expected);
+        }
+    }
+}
+
+void tst_SheetCommand::nameAndScoreLines_data()
+{
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shows");
+    QTest::addColumn<QStringList>("absent");
+    const QByteArray off = Settings;
+    const QByteArray on = Settings + "[PRINT]\r\nNameLine=1\r\n";
+    const QStringList random = {u"--sheet"_s, u"random"_s};
+    QTest::newRow("English, random") << off << random + QStringList{u"--name-line"_s}
+                                     << QStringList{u"Name: ____"_s, u"Date: ____"_s, u"____ / 72"_s}
+                                     << QStringList{};
+    QTest::newRow("French, random") << off << random + QStringList{u"--name-line"_s, u"--language"_s, u"fr"_s}
+                                    << QStringList{u"Nom : ____"_s, u"Date : ____"_s, u"____ / 72"_s}
+                                    << QStringList{u"Name:"_s};
+    QTest::newRow("weak facts") << off << QStringList{u"--sheet"_s, u"weak"_s, u"--name-line"_s}
+                                << QStringList{u"Name: ____"_s, u"____ / 72"_s} << QStringList{};
+    QTest::newRow("tables without answers, saved")
+        << on << QStringList{u"--sheet"_s, u"without"_s} << QStringList{u"Name: ____"_s, u"Date: ____"_s}
+        << QStringList{u"/ 72"_s};
+    QTest::newRow("French grid, saved")
+        << on << QStringList{u"--sheet"_s, u"grid"_s, u"--language"_s, u"fr"_s}
+        << QStringList{u"Nom : ____"_s, u"Date : ____"_s} << QStringList{u"/ 72"_s};
+    QTest::newRow("saved, but not wanted") << on << random + QStringList{u"--no-name-line"_s} << QStringList{}
+                                           << QStringList{u"Name:"_s, u"/ 72"_s};
+    QTest::newRow("not saved") << off << random << QStringList{} << QStringList{u"Name:"_s, u"/ 72"_s};
+}
+
+void tst_SheetCommand::nameAndScoreLines()
+{
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shows);
+    QFETCH(QStringList, absent);
+    const Program program;
+    program.dir.write(u"sys/multable.ini"_s, saved);
+    QCOMPARE(program.run(QStringList{u"--pdf"_s, program.pdf()} + arguments).status, 0);
+    const QString page = pdfPages(program.pdf()).value(0);
+    for (const QString &text : shows)
+        QVERIFY2(page.contains(text), qPrintable(text));
+    for (const QString &text : absent)
+        QVERIFY2(!page.contains(text), qPrintable(text));
+    QCOMPARE(program.dir.read(u"sys/multable.ini"_s), saved);
+}
+
+// The headers 1 to 12 and 2 to 12, no product.
+void tst_SheetCommand::blankGrid()
+{
+    const Program program;
+    QCOMPARE(program.run({u"--pdf"_s, program.pdf(), u"--sheet"_s, u"blank-grid"_s, u"--copies"_s, u"2"_s}).status,
+             0);
+    const QStringList pages = pdfPages(program.pdf());
+    QCOMPARE(pages.size(), 2);
+    static const QRegularExpression number(u"\\b\\d+\\b"_s);
+    for (const QString &page : pages) {
+        QVERIFY(page.contains(u"The grid"_s));
+        QString grid = page;
+        grid.remove(0, grid.indexOf(u"The grid"_s) + 8);
+        grid.truncate(grid.indexOf(u"Numerillo"_s));
+        QStringList numbers = matches(grid.section(u'\n', 1), number);
+        std::sort(numbers.begin(), numbers.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(numbers, (QStringList{u"1"_s, u"2"_s, u"2"_s, u"3"_s, u"3"_s, u"4"_s, u"4"_s, u"5"_s, u"5"_s,
+                                       u"6"_s, u"6"_s, u"7"_s, u"7"_s, u"8"_s, u"8"_s, u"9"_s, u"9"_s, u"10"_s,
+                                       u"10"_s, u"11"_s, u"11"_s, u"12"_s, u"12"_s}));
+        QVERIFY(!page.contains(u"Sheet"_s));
+    }
+}
+
+void tst_SheetCommand::crossingFromTheSettingsUnlessGiven_data()
+{
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("crossed");
+    QTest::newRow("saved crossing") << QByteArray("[CALCULS]\r\nInversion=1\r\n") << QStringList{} << true;
+    QTest::newRow("saved crossing, --not-crossed")
+        << QByteArray("[CALCULS]\r\nInversion=1\r\n") << QStringList{u"--not-crossed"_s} << false;
+    QTest::newRow("nothing saved") << QByteArray() << QStringList{} << false;
+    QTest::newRow("nothing saved, --crossed") << QByteArray() << QStringList{u"--crossed"_s} << true;
+}
+
+// Table 12 among smaller multiplicators: a line that starts with 12 is crossed.
+void tst_SheetCommand::crossingFromTheSettingsUnlessGiven()
+{
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, crossed);
+    const Program program;
+    program.dir.write(u"sys/multable.ini"_s, "[GLOBAL]\r\nLanguage=en\r\n" + saved);
+    QCOMPARE(program.run(QStringList{u"--pdf"_s, program.pdf(), u"--sheet"_s, u"random"_s, u"--tables"_s,
+                                     u"12"_s, u"--operator"_s, u"multiply"_s} + arguments)
+                 .status,
+             0);
+    const QString page = pdfPages(program.pdf()).value(0);
+    QVERIFY(page.contains(crossed ? u"Swapped"_s : u"Kept"_s));
+    const QStringList lines = operations(page);
+    const auto tableFirst = std::count_if(lines.begin(), lines.end(), [](const QString &line) {
+        return line.startsWith(u"12 x "_s) && !line.startsWith(u"12 x 12 "_s);
+    });
+    QCOMPARE(tableFirst > 0, crossed);
+}
+
+// Options with one dash work as with two; anything else is refused with the
+// usage. Without a display either way: no window, no abort.
+void tst_SheetCommand::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // PDF stands for the file to write
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("pages");
+    const QString pdf = u"PDF"_s;
+    QTest::newRow("one dash") << QStringList{u"-pdf"_s, pdf, u"-sheet"_s, u"grid"_s} << 0 << 1;
+    QTest::newRow("one dash with values after =")
+        << QStringList{u"-sheet=random"_s, u"-pdf="_s + pdf, u"-copies=2"_s, u"-answers"_s, u"-name-line"_s} << 0 << 4;
+    QTest::newRow("both") << QStringList{u"--pdf"_s, pdf, u"-sheet"_s, u"blank-grid"_s, u"-copies"_s, u"3"_s} << 0 << 3;
+    QTest::newRow("unknown one-dash option") << QStringList{u"-pdf"_s, pdf, u"-sheet"_s, u"grid"_s, u"-x"_s} << 2 << 0;
+    QTest::newRow("unknown option alone") << QStringList{u"-sheets"_s} << 2 << 0;
+    QTest::newRow("repeated sheet") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"grid"_s, u"-sheet"_s, u"random"_s}
+                                    << 2 << 0;
+    QTest::newRow("repeated flag") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"random"_s, u"--answers"_s,
+                                                  u"--answers"_s}
+                                   << 2 << 0;
+    QTest::newRow("repeated file") << QStringList{u"--pdf"_s, pdf, u"--pdf"_s, pdf, u"--sheet"_s, u"grid"_s} << 2 << 0;
+    QTest::newRow("crossed and not") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"random"_s, u"--crossed"_s,
+                                                    u"--not-crossed"_s}
+                                     << 2 << 0;
+    QTest::newRow("name line and not") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"grid"_s, u"--name-line"_s,
+                                                      u"--no-name-line"_s}
+                                       << 2 << 0;
+    QTest::newRow("seed that is no code") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"random"_s, u"--seed"_s,
+                                                         u"K7MQ-4XR0"_s}
+                                          << 2 << 0;
+    QTest::newRow("seed with tables") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"random"_s, u"--seed"_s,
+                                                     u"K7MQ-4XRB"_s, u"--tables"_s, u"2"_s}
+                                      << 2 << 0;
+    QTest::newRow("seed of a fixed sheet") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"grid"_s, u"--seed"_s,
+                                                          u"K7MQ-4XRB"_s}
+                                           << 2 << 0;
+    QTest::newRow("seed past the last sheet") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"random"_s, u"--seed"_s,
+                                                             u"K7MQ-4XRB-499"_s, u"--copies"_s, u"3"_s}
+                                              << 2 << 0;
+    QTest::newRow("answers to a fixed sheet") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"without"_s,
+                                                             u"--answers"_s}
+                                              << 2 << 0;
+    QTest::newRow("help with one dash") << QStringList{u"-help"_s} << 0 << 0;
+    QTest::newRow("help in short") << QStringList{u"-h"_s} << 0 << 0;
+}
+
+void tst_SheetCommand::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(int, pages);
+    const Program program;
+    arguments.replaceInStrings(u"PDF"_s, program.pdf());
+    const Run run = program.run(arguments);
+    QCOMPARE(run.status, status);
+    if (status == 2) {
+        QVERIFY2(run.err.startsWith(u"numerillo: "_s), qPrintable(run.err));
+        QCOMPARE(run.err.section(u'\n', 1, 1).left(6), u"usage:"_s);
+    }
+    QCOMPARE(QFile::exists(program.pdf()), pages > 0);
+    if (pages > 0)
+        QCOMPARE(pdfPages(program.pdf()).size(), pages);
+    QCOMPARE(program.dir.read(u"sys/multable.ini"_s), Settings);
 }
 
 QTEST_GUILESS_MAIN(tst_SheetCommand)

@@ -1,5 +1,7 @@
+#include "lang/CaptionTexts.h"
 #include "report/ReportPage.h"
 #include "report/ReportPainter.h"
+#include "worksheets/NameLine.h"
 #include "worksheets/TRPrintAllWith.h"
 #include "worksheets/TRPrintAllWithout.h"
 #include "worksheets/TRPrintGrid.h"
@@ -28,7 +30,31 @@ ReportPage makePage(const QString &name)
         return TRPrintAllWithout();
     if (name == u"random")
         return TRPrintRandom();
+    if (name == u"blank grid")
+        return TRPrintGrid(TRPrintGrid::Cells::Empty);
     return TRPrintGrid();
+}
+
+// The page with name lines, as the worksheets put them under the title.
+ReportPage withNameLine(const QString &name)
+{
+    ReportPage page = makePage(name);
+    const QString title = name == u"random" ? u"QRRandomTitle"_s
+                          : name.endsWith(u"grid") ? u"QRGridCaption"_s
+                                                   : u"QROtherTitle"_s;
+    NameLine::add(page, CaptionTexts(), page.item(title)->box.left(), name == u"random" ? 72 : 0);
+    return page;
+}
+
+// Where an item ends on the page: a box of no height is one line of its font.
+QRectF extent(const ReportItem &item)
+{
+    if (item.kind == ReportItem::Kind::Rule)
+        return QRectF(item.rule.p1(), item.rule.p2()).normalized();
+    QRectF box = item.box;
+    if (box.height() <= 0)
+        box.setHeight(item.font.pointSize * 25.4 / 72 * 1.2);
+    return box;
 }
 
 constexpr qreal Tolerance = 0.05; // millimetres
@@ -52,6 +78,9 @@ private slots:
     void allItemsLieWithinTheMargins_data();
     void allItemsLieWithinTheMargins();
     void gridHoldsHeadersAndProducts();
+    void blankGridHoldsHeadersOnly();
+    void nameLineMovesThePageDown_data();
+    void nameLineMovesThePageDown();
     void gridLinesAndCorner();
     void randomColumnsFitAboveTheFooter();
     void longTextsAreSetSmallerToFit_data();
@@ -169,17 +198,20 @@ void tst_WorksheetPages::tableBlocks()
 void tst_WorksheetPages::allItemsLieWithinTheMargins_data()
 {
     QTest::addColumn<QString>("page");
-    for (const char *name : {"with", "without", "random", "grid"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<bool>("nameLine");
+    for (const char *name : {"with", "without", "random", "grid", "blank grid"}) {
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s, name line", name) << QString::fromLatin1(name) << true;
+    }
 }
 
 void tst_WorksheetPages::allItemsLieWithinTheMargins()
 {
     QFETCH(QString, page);
+    QFETCH(bool, nameLine);
     const QRectF printable(10, 10, 190, 277);
-    for (const ReportItem &item : makePage(page).items()) {
-        const QRectF box = item.kind == ReportItem::Kind::Rule ? QRectF(item.rule.p1(), item.rule.p2()).normalized()
-                                                               : item.box;
+    for (const ReportItem &item : (nameLine ? withNameLine(page) : makePage(page)).items()) {
+        const QRectF box = extent(item);
         QVERIFY2(printable.contains(box.topLeft()) && printable.contains(box.bottomRight()),
                  qPrintable(item.name));
     }
@@ -213,6 +245,69 @@ void tst_WorksheetPages::gridHoldsHeadersAndProducts()
     QVERIFY(near(TRPrintGrid::Picture.width(), 157.7));
     QVERIFY(near(TRPrintGrid::Picture.height(), 131.2));
     QCOMPARE(TRPrintGrid::Picture.topLeft(), QPointF(23.3, 46.6));
+}
+
+// The headers and the shading of the grid, every other cell empty.
+void tst_WorksheetPages::blankGridHoldsHeadersOnly()
+{
+    const TRPrintGrid grid;
+    const TRPrintGrid blank(TRPrintGrid::Cells::Empty);
+    int items = 0;
+    for (const ReportItem &item : blank.items()) {
+        const bool product = item.name.startsWith(u"Cell") && !item.name.startsWith(u"Cell0_")
+                             && !item.name.endsWith(u"_0");
+        QVERIFY2(!product, qPrintable(item.name));
+        const ReportItem *same = item.name.isEmpty() ? nullptr : grid.item(item.name);
+        if (same) {
+            QCOMPARE(item.text, same->text);
+            QCOMPARE(item.box, same->box);
+        }
+        ++items;
+    }
+    QCOMPARE(items, grid.items().size() - 11 * 12);
+    QCOMPARE(blank.item(u"Cell0_11"_s)->text, u"12"_s);
+    QCOMPARE(blank.item(u"Cell12_0"_s)->text, u"12"_s);
+    QVERIFY(blank.item(u"Shade12_0"_s));
+}
+
+void tst_WorksheetPages::nameLineMovesThePageDown_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<qreal>("left");
+    QTest::addColumn<bool>("score");
+    QTest::newRow("random") << u"random"_s << 16.3 << true;
+    QTest::newRow("without") << u"without"_s << 20.6 << false;
+    QTest::newRow("blank grid") << u"blank grid"_s << 20.6 << false;
+}
+
+// Everything keeps its place relative to the rest, the name line above it.
+void tst_WorksheetPages::nameLineMovesThePageDown()
+{
+    QFETCH(QString, page);
+    QFETCH(qreal, left);
+    QFETCH(bool, score);
+    const ReportPage plain = makePage(page);
+    const ReportPage named = withNameLine(page);
+    QCOMPARE(named.items().size(), plain.items().size() + (score ? 2 : 1));
+    for (qsizetype i = 0; i < plain.items().size(); ++i) {
+        const ReportItem &before = plain.items()[i];
+        const ReportItem &after = named.items()[i];
+        QCOMPARE(after.box, before.box.translated(0, NameLine::Height));
+        QCOMPARE(after.rule, before.rule.translated(0, NameLine::Height));
+    }
+    const ReportItem *line = named.item(NameLine::Name);
+    QVERIFY(line);
+    QCOMPARE(line->box.left(), left);
+    qreal topmost = ReportPage::HeightMm;
+    for (const ReportItem &item : plain.items())
+        topmost = std::min(topmost, extent(item).top());
+    QVERIFY(extent(*line).bottom() < topmost + NameLine::Height);
+    QVERIFY(line->text.contains(QString(28, u'_')));
+    QCOMPARE(named.item(NameLine::Score) != nullptr, score);
+    if (score) {
+        QCOMPARE(named.item(NameLine::Score)->text, u"____ / 72"_s);
+        QCOMPARE(named.item(NameLine::Score)->alignment, Qt::AlignRight);
+    }
 }
 
 void tst_WorksheetPages::gridLinesAndCorner()
