@@ -31,7 +31,7 @@ void toPdf(benchmark::State &state, const RandomWorksheetRequest &wanted)
     const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
     Worksheets worksheets;
     for (auto _ : state) {
-        const QList<ReportPage> pages = worksheets.makeRandom(CaptionTexts(), wanted);
+        const QList<ReportPage> pages = worksheets.makeRandom(CaptionTexts(), wanted).pages();
         if (ReportPdf::write(path, QStringLiteral("Numerillo"), pages) != SafeFile::Result::Written)
             state.SkipWithError("the PDF file could not be written");
     }

@@ -44,7 +44,10 @@ int runSheetCommand(int argc, char *argv[])
 {
     qInstallMessageHandler(quietNotes);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // Qt sees none of the arguments: an option for windows, such as
+    // -platform, has no place here and is refused with the usage.
+    int programOnly = 1;
+    QGuiApplication application(programOnly, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     return SheetCommand::run(QCoreApplication::applicationDirPath() + u'/', arguments(argc, argv), out, err);

@@ -112,9 +112,9 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     Worksheets worksheets;
     QList<ReportPage> pages;
     if (command.sheet == WorksheetKind::Random)
-        pages = worksheets.makeRandom(texts, request);
+        pages = worksheets.makeRandom(texts, request).pages();
     else if (command.sheet == WorksheetKind::WeakFacts)
-        pages = worksheets.makeWeak(texts, request, weakFacts);
+        pages = worksheets.makeWeak(texts, request, weakFacts).pages();
     else
         pages = worksheets.makeFixed(command.sheet, texts, request.set);
 

@@ -208,7 +208,7 @@ void TPrintDlg::OKBtnClick()
             SeedEdit->selectAll();
             return;
         }
-        produce(m_worksheets.makeRandom(texts(), *request), true);
+        produce(m_worksheets.makeRandom(texts(), *request).pages(), true);
     } else if (RadioButton2->isChecked()) {
         produce(m_worksheets.makeFixed(WorksheetKind::WithoutAnswers, texts(), fixed), false);
     } else if (RadioButton1->isChecked()) {
@@ -271,7 +271,7 @@ void TPrintDlg::previewWeakFactsSheet()
     selectOperator();
     AppContext &ctx = context();
     const auto facts = WeakFactSheet::facts(ctx.history.answers(), QDate::currentDate());
-    WorksheetOutput(texts()).preview(m_worksheets.makeWeak(texts(), freshRequest(), facts), true);
+    WorksheetOutput(texts()).preview(m_worksheets.makeWeak(texts(), freshRequest(), facts).pages(), true);
 }
 
 void TPrintDlg::produce(const QList<ReportPage> &pages, bool modalPreview)

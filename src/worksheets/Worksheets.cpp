@@ -104,12 +104,13 @@ void Worksheets::setHeader(const CaptionTexts &texts, const RandomWorksheetReque
 // Each sheet, then each sheet's key: the key keeps its sheet's layout, with
 // the answers in place of the blanks.
 template<typename Draw>
-QList<ReportPage> Worksheets::makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code,
-                                      Draw draw)
+WorksheetSet Worksheets::makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code,
+                                 Draw draw)
 {
     const bool numbered = set.copies > 1 || set.firstSheet > 1;
-    QList<ReportPage> sheets;
-    QList<ReportPage> keys;
+    WorksheetSet made;
+    QList<ReportPage> &sheets = made.sheets;
+    QList<ReportPage> &keys = made.keys;
     for (int sheet = set.firstSheet; sheet < set.firstSheet + set.copies; ++sheet) {
         const RandomSheetGenerator::Drawn drawn = draw();
         if (numbered)
@@ -131,10 +132,10 @@ QList<ReportPage> Worksheets::makeSet(const CaptionTexts &texts, const SheetSetO
         }
     }
     m_random.emptyColumns();
-    return sheets + keys;
+    return made;
 }
 
-QList<ReportPage> Worksheets::makeRandom(const CaptionTexts &texts, const RandomWorksheetRequest &request)
+WorksheetSet Worksheets::makeRandom(const CaptionTexts &texts, const RandomWorksheetRequest &request)
 {
     presetTexts(texts);
     setHeader(texts, request);
@@ -147,8 +148,8 @@ QList<ReportPage> Worksheets::makeRandom(const CaptionTexts &texts, const Random
     return makeSet(texts, request.set, &request.code, [&] { return generator.draw(wanted, draws); });
 }
 
-QList<ReportPage> Worksheets::makeWeak(const CaptionTexts &texts, const RandomWorksheetRequest &fallback,
-                                       const std::optional<QList<Fact>> &facts)
+WorksheetSet Worksheets::makeWeak(const CaptionTexts &texts, const RandomWorksheetRequest &fallback,
+                                  const std::optional<QList<Fact>> &facts)
 {
     presetTexts(texts);
     SheetDraws draws(fallback.code.seed());

@@ -23,6 +23,17 @@ struct SheetSetOptions
     bool nameLine = false; // name, date and score lines at the top
 };
 
+// Sheets and their answer keys, apart, so that sets can be put together (a
+// sheet for each pupil, say) before the keys follow them all.
+struct WorksheetSet
+{
+    QList<ReportPage> sheets;
+    QList<ReportPage> keys; // in the order of the sheets, or none
+
+    // The document: the sheets, then their keys.
+    QList<ReportPage> pages() const { return sheets + keys; }
+};
+
 // Everything the random worksheets are made from.
 struct RandomWorksheetRequest
 {
@@ -36,7 +47,7 @@ struct RandomWorksheetRequest
 
 // The worksheet pages and the draws of the random ones. The print dialog
 // and the command line fill them from the texts of the language file and
-// get the pages of a whole document: the sheets, then their answer keys.
+// get the sheets and their answer keys.
 class Worksheets
 {
 public:
@@ -47,12 +58,12 @@ public:
     // set starts the code's own draws afresh, and each sheet goes on from the
     // one before, so that the code always draws the same set. Several sheets
     // say which of the set each is; each carries the code that draws it again.
-    QList<ReportPage> makeRandom(const CaptionTexts &texts, const RandomWorksheetRequest &request);
+    WorksheetSet makeRandom(const CaptionTexts &texts, const RandomWorksheetRequest &request);
     // Random sheets drawn from the weak facts with their families; with no
     // facts, from the request's tables, and the sheets say so. The history
     // changes, so these carry no code.
-    QList<ReportPage> makeWeak(const CaptionTexts &texts, const RandomWorksheetRequest &fallback,
-                               const std::optional<QList<Fact>> &facts);
+    WorksheetSet makeWeak(const CaptionTexts &texts, const RandomWorksheetRequest &fallback,
+                          const std::optional<QList<Fact>> &facts);
     // One of the fixed pages with its texts, as many times as asked.
     QList<ReportPage> makeFixed(WorksheetKind kind, const CaptionTexts &texts, const SheetSetOptions &set = {});
 
@@ -62,8 +73,7 @@ public:
 private:
     void setHeader(const CaptionTexts &texts, const RandomWorksheetRequest &request);
     template<typename Draw>
-    QList<ReportPage> makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code,
-                              Draw draw);
+    WorksheetSet makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code, Draw draw);
 
     TRPrintAllWith m_with;
     TRPrintAllWithout m_without;

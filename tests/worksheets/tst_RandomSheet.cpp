@@ -350,7 +350,7 @@ void tst_RandomSheet::headerNamesTablesAndOptions()
     wanted.code = SheetCode(SheetChoices{tables, OperatorKind::Divide, crossed, 6}, 5);
     wanted.languageCode = u"en"_s;
     wanted.operatorNames = {u"Operator: Multiply"_s, u"Operator: Divide"_s};
-    const QList<ReportPage> pages = worksheets.makeRandom(CaptionTexts::load(path, u"PrintDlg"_s), wanted);
+    const QList<ReportPage> pages = worksheets.makeRandom(CaptionTexts::load(path, u"PrintDlg"_s), wanted).pages();
     QCOMPARE(pages.size(), 1);
     const ReportPage &page = pages[0];
     QCOMPARE(page.item(u"QRRandomTitle"_s)->text, u"Random"_s);
@@ -382,11 +382,11 @@ void tst_RandomSheet::requestedTwiceGivesNewDrawsAndNoLeftovers()
     RandomWorksheetRequest wanted;
     const SheetChoices choices{{2, 3, 4, 5}, OperatorKind::Multiply, false, 1};
     wanted.code = SheetCode::fresh(choices);
-    const QStringList first = worksheets.makeRandom({}, wanted).first().item(u"QRMemo1"_s)->lines;
+    const QStringList first = worksheets.makeRandom({}, wanted).sheets.first().item(u"QRMemo1"_s)->lines;
     for (const QString &name : TRPrintRandom::ColumnNames)
         QVERIFY(worksheets.page(WorksheetKind::Random).item(name)->lines.isEmpty());
     wanted.code = SheetCode::fresh(choices);
-    const QStringList second = worksheets.makeRandom({}, wanted).first().item(u"QRMemo1"_s)->lines;
+    const QStringList second = worksheets.makeRandom({}, wanted).sheets.first().item(u"QRMemo1"_s)->lines;
     QCOMPARE(second.size(), 50);
     QCOMPARE_NE(second, first);
 }

@@ -606,6 +606,9 @@ void tst_SheetCommand::commandLine_data()
     QTest::newRow("answers to a fixed sheet") << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"without"_s,
                                                              u"--answers"_s}
                                               << 2 << 0;
+    QTest::newRow("an option for windows") << QStringList{u"-platform"_s, u"xcb"_s, u"--pdf"_s, pdf, u"--sheet"_s,
+                                                          u"grid"_s}
+                                           << 2 << 0;
     QTest::newRow("help with one dash") << QStringList{u"-help"_s} << 0 << 0;
     QTest::newRow("help in short") << QStringList{u"-h"_s} << 0 << 0;
 }

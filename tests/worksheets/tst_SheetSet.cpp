@@ -77,10 +77,10 @@ void tst_SheetSet::theCodeDrawsTheSameSet()
 {
     Worksheets first;
     Worksheets second;
-    const QList<ReportPage> one = first.makeRandom(texts(), request(4));
+    const QList<ReportPage> one = first.makeRandom(texts(), request(4)).pages();
     first.makeRandom(texts(), request(2)); // draws in between change nothing
-    const QList<ReportPage> again = first.makeRandom(texts(), request(4));
-    const QList<ReportPage> elsewhere = second.makeRandom(texts(), request(4));
+    const QList<ReportPage> again = first.makeRandom(texts(), request(4)).pages();
+    const QList<ReportPage> elsewhere = second.makeRandom(texts(), request(4)).pages();
     QCOMPARE(one.size(), 4);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(lines(again[i]), lines(one[i]));
@@ -97,23 +97,23 @@ void tst_SheetSet::theCodeDrawsTheSameSet()
     }
     RandomWorksheetRequest other = request(1);
     other.code = SheetCode(Code.choices(), Code.seed() + 1);
-    QCOMPARE_NE(lines(first.makeRandom(texts(), other)[0]), lines(one[0]));
+    QCOMPARE_NE(lines(first.makeRandom(texts(), other).pages()[0]), lines(one[0]));
 }
 
 // The sixth sheet of a set of eight, drawn alone or with the next ones.
 void tst_SheetSet::aSheetIsDrawnAgainFromItsOwnCode()
 {
     Worksheets worksheets;
-    const QList<ReportPage> set = worksheets.makeRandom(texts(), request(8));
+    const QList<ReportPage> set = worksheets.makeRandom(texts(), request(8)).pages();
     const QString printed = text(set[5], TRPrintRandom::Code).section(u' ', 1);
     QCOMPARE(printed, Code.text(6));
     const std::optional<SheetCode::Typed> typed = SheetCode::parse(printed);
     QVERIFY(typed);
-    const QList<ReportPage> alone = worksheets.makeRandom(texts(), request(1, typed->sheet));
+    const QList<ReportPage> alone = worksheets.makeRandom(texts(), request(1, typed->sheet)).pages();
     QCOMPARE(alone.size(), 1);
     QCOMPARE(lines(alone[0]), lines(set[5]));
     QCOMPARE(text(alone[0], TRPrintRandom::Code), text(set[5], TRPrintRandom::Code));
-    const QList<ReportPage> rest = worksheets.makeRandom(texts(), request(3, 6));
+    const QList<ReportPage> rest = worksheets.makeRandom(texts(), request(3, 6)).pages();
     for (int i = 0; i < 3; ++i)
         QCOMPARE(lines(rest[i]), lines(set[5 + i]));
 }
@@ -141,7 +141,7 @@ void tst_SheetSet::sheetsSayWhichTheyAreAndTheirCode()
     QFETCH(QStringList, numbers);
     QFETCH(QStringList, codes);
     Worksheets worksheets;
-    const QList<ReportPage> pages = worksheets.makeRandom(texts(), request(copies, firstSheet));
+    const QList<ReportPage> pages = worksheets.makeRandom(texts(), request(copies, firstSheet)).pages();
     QCOMPARE(pages.size(), copies);
     for (int i = 0; i < copies; ++i) {
         QCOMPARE(text(pages[i], TRPrintRandom::Number), numbers[i]);
@@ -165,8 +165,8 @@ void tst_SheetSet::keysFollowTheirSheets()
     Worksheets worksheets;
     const QList<Fact> facts = {{7, 8, FactSign::Multiply}, {8, 7, FactSign::Multiply}, {7, 8, FactSign::Divide},
                                {8, 7, FactSign::Divide}};
-    const QList<ReportPage> pages = weak ? worksheets.makeWeak(texts(), request(3, 1, true), facts)
-                                         : worksheets.makeRandom(texts(), request(3, 1, true));
+    const QList<ReportPage> pages = weak ? worksheets.makeWeak(texts(), request(3, 1, true), facts).pages()
+                                         : worksheets.makeRandom(texts(), request(3, 1, true)).pages();
     QCOMPARE(pages.size(), 6);
     static const QRegularExpression blank(u"^(.+) =  ________$"_s);
     static const QRegularExpression answered(u"^(.+) =  (\\d+)$"_s);
@@ -194,9 +194,9 @@ void tst_SheetSet::keysFollowTheirSheets()
 void tst_SheetSet::nameLinesOnSheetsNotOnKeys()
 {
     Worksheets worksheets;
-    const QList<ReportPage> pages = worksheets.makeRandom(texts(), request(2, 1, true, true));
+    const QList<ReportPage> pages = worksheets.makeRandom(texts(), request(2, 1, true, true)).pages();
     QCOMPARE(pages.size(), 4);
-    const ReportPage plain = worksheets.makeRandom(texts(), request(1)).first();
+    const ReportPage plain = worksheets.makeRandom(texts(), request(1)).pages().first();
     for (int i = 0; i < 4; ++i) {
         const bool key = i >= 2;
         QCOMPARE(pages[i].item(NameLine::Name) != nullptr, !key);
