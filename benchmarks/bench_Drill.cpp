@@ -50,14 +50,14 @@ void judgeAndPoseNext(benchmark::State &state)
         drill->findChild<QPushButton *>(u"BitBtn12"_s)->click();
     bool right = true;
     for (auto _ : state) {
-        const int expected = windows.drill.state.Expected;
+        const int expected = windows.drill.state().Expected;
         answer->setText(QString::number(right ? expected : expected + 1));
         drill->BitBtn2Click();
         QCoreApplication::processEvents(); // the repaint of what changed
         right = !right;
     }
     drill->hide();
-    state.counters["mark"] = windows.drill.state.Mark;
+    state.counters["mark"] = windows.drill.state().Mark;
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void WindowSet::createOtherWindows(Windows others)
     if (chosen(PrintDialog))
         PrintDlg = make<TPrintDlg>(context);
     if (chosen(RecordDialog))
-        RecordDlg = make<TRecordDlg>(context, drill.recording);
+        RecordDlg = make<TRecordDlg>(context, drill);
     if (chosen(AfterRecordDialog))
         AfterRecordDlg = make<TAfterRecordDlg>(context, drill);
     if (chosen(ExpertDialog))
@@ -105,9 +105,7 @@ void WindowSet::connectWindows()
     FStart->setDialogs({FCalculator, PrintDlg, FSwap, FAbout});
     if (FCalculator) {
         FCalculator->setDialogs({FSwap, FSound, FColor, RecordDlg, AfterRecordDlg});
-        RecordDlg->setDrill(FCalculator);
         RecordDlg->setAfterRecordDialog(AfterRecordDlg);
-        AfterRecordDlg->setDrill(FCalculator);
     }
     if (PrintDlg && FCalculator)
         PrintDlg->setDrillOperator([this] { return FCalculator->operatorIndex(); });

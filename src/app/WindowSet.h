@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/AppContext.h"
-#include "drill/DrillRecord.h"
+#include "drill/DrillSession.h"
 #include "sound/EventSounds.h"
 
 #include <QFlags>
@@ -72,7 +72,7 @@ public:
     void UpdateLanguage();
 
     AppContext context;
-    DrillRecord drill;
+    DrillSession drill{context};
     EventSounds sounds;
 
     TFStart *FStart = nullptr;

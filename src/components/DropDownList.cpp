@@ -5,3 +5,9 @@ void DropDownList::showPopup()
     emit droppingDown();
     QComboBox::showPopup();
 }
+
+void DropDownList::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit closedUp();
+}

@@ -30,11 +30,11 @@ void Recording::setCount(int count)
     m_count = std::clamp(count, MinCount, MaxCount) / CountStep * CountStep;
 }
 
-QString Recording::caption() const
+QString Recording::captionKey() const
 {
     if (isChosen())
-        return u"Rec"_s;
-    return m_state.Replaying ? u"Playing"_s : QString();
+        return u"vRecCaptionLbl"_s;
+    return m_state.Replaying ? u"vPlayingCaptionLbl"_s : QString();
 }
 
 void Recording::choose(RecordMode mode)

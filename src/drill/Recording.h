@@ -35,9 +35,9 @@ public:
 
     const QStringList &RecordList() const { return m_lines; }
 
-    // The record button's caption: "Rec" while recording is chosen, "Playing"
-    // during a review, else nothing.
-    QString caption() const;
+    // The language key of the record button's caption: "Rec" while recording
+    // is chosen, "Playing" during a review; empty for no caption.
+    QString captionKey() const;
 
     // The record dialog's OK: Operations or Errors starts a recording afresh;
     // Off keeps the lines recorded so far, to be reviewed or erased.

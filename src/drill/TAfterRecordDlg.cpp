@@ -1,7 +1,6 @@
-#include "DrillRecord.h"
 #include "TAfterRecordDlg.h"
 
-#include "DrillActions.h"
+#include "DrillSession.h"
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "components/NamedChild.h"
@@ -13,9 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-TAfterRecordDlg::TAfterRecordDlg(AppContext &context, DrillRecord &drill)
+TAfterRecordDlg::TAfterRecordDlg(AppContext &context, DrillSession &session)
     : CaptionedDialog(context, u"AfterRecordDlg"_s, u"vAfterRecordDlgCaption"_s)
-    , m_record(drill)
+    , m_session(session)
 {
     makeFixedDialog();
     auto *column = new QVBoxLayout(this);
@@ -31,6 +30,8 @@ TAfterRecordDlg::TAfterRecordDlg(AppContext &context, DrillRecord &drill)
     column->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, &TAfterRecordDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TAfterRecordDlg::CancelBtnClick);
+    // Erased here, at the end of a review or when the drill is left.
+    connect(&session, &DrillSession::recordErased, this, &TAfterRecordDlg::showErasedMessage);
     LoadCaptions();
 }
 
@@ -44,32 +45,24 @@ void TAfterRecordDlg::FormShow()
     fitToWidth(300);
 }
 
-// The reset poses a generated question before the review starts, so the
-// first recorded operation comes with the caller's next question, as
-// operation 1.
 void TAfterRecordDlg::OKBtnClick()
 {
-    Recording &recording = m_record.recording;
-    m_drill->stopChronometer();
-    m_drill->BitBtn3Click();
-    recording.startReview();
-    m_drill->setRecordCaption(recording.caption());
+    m_session.review();
     accept();
 }
 
 void TAfterRecordDlg::CancelBtnClick()
 {
-    m_drill->setRecordCaption(QString());
-    m_record.recording.erase();
     done(Rejected);
-    m_drill->switchChronometerOff();
-    m_drill->BitBtn3Click();
-    Messages::show(text(u"vEraseOperationsMsg"_s));
-    m_drill->stopChronometer();
-    m_record.state.OperationCount = 0;
+    m_session.erase();
 }
 
 void TAfterRecordDlg::reject()
 {
     CancelBtnClick();
+}
+
+void TAfterRecordDlg::showErasedMessage()
+{
+    Messages::show(text(u"vEraseOperationsMsg"_s));
 }

@@ -2,25 +2,22 @@
 
 #include "base/CaptionedDialog.h"
 
-class DrillActions;
-struct DrillRecord;
+class DrillSession;
 class QLabel;
 class QPushButton;
 
 // Offered when a recording is complete or broken off: drill the recorded
 // operations again, or erase them. Escape erases, so the pupil always gets
-// back to the drill.
+// back to the drill. It also tells the pupil when a record is erased.
 class TAfterRecordDlg : public CaptionedDialog
 {
     Q_OBJECT
 
 public:
-    TAfterRecordDlg(AppContext &context, DrillRecord &drill);
-
-    void setDrill(DrillActions *drill) { m_drill = drill; }
+    TAfterRecordDlg(AppContext &context, DrillSession &session);
 
     void OKBtnClick();     // review
-    void CancelBtnClick(); // erase, also when the drill is left or a review ends
+    void CancelBtnClick(); // erase
 
     void reject() override;
 
@@ -28,10 +25,10 @@ protected:
     void FormShow() override;
 
 private:
-    DrillRecord &m_record;
+    void showErasedMessage();
+
+    DrillSession &m_session;
     QLabel *Label1;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
-
-    DrillActions *m_drill = nullptr;
 };

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "DrillActions.h"
-#include "JudgementOutcome.h"
 #include "TFCalculatorUi.h"
-#include "VerdictLine.h"
 #include "base/CaptionedDialog.h"
-#include "facts/Verdict.h"
 #include "settings/GradientSpec.h"
-#include "sound/SoundEvent.h"
 
-#include <QElapsedTimer>
+#include <QColor>
 #include <QIcon>
 #include <QStringList>
 
-#include <optional>
-
 class DrillChronometer;
-struct DrillRecord;
-class DrillTimers;
+class DrillSession;
+class DrillView;
 class EventSounds;
 class TFColor;
 class TAfterRecordDlg;
@@ -25,11 +18,11 @@ class TFSound;
 class TRecordDlg;
 class TFSwap;
 
-// The drill window: poses one operation at a time from the chosen tables,
-// takes the answer from the keypad or the keyboard, judges it and keeps the
-// counters and the mark; with the chronometer, against the think time in
-// writing or in the head; records operations and drills them again.
-class TFCalculator : public CaptionedDialog, public DrillActions
+// The drill window: the drill session's question, keypad, verdict, counters
+// and mark, chronometer and recording on screen. Its handlers pass what the
+// pupil does to the session; DrillView and DrillChronometer show what the
+// session tells.
+class TFCalculator : public CaptionedDialog
 {
     Q_OBJECT
 
@@ -45,7 +38,7 @@ public:
         TAfterRecordDlg *afterRecord = nullptr;
     };
 
-    TFCalculator(AppContext &context, DrillRecord &drill, EventSounds &sounds);
+    TFCalculator(AppContext &context, DrillSession &session, EventSounds &sounds);
 
     void setDialogs(const Dialogs &dialogs) { m_dialogs = dialogs; }
 
@@ -59,13 +52,6 @@ public:
     // The selected operator, -1 while none is selected.
     int operatorIndex() const;
 
-    void restoreFocus() override;
-
-    // Named operations for the record dialogs and the other buttons.
-    void stopChronometer() override;
-    void switchChronometerOff() override;
-    void setRecordCaption(const QString &caption) override;
-
     // The keypad panel takes a new colour.
     void setKeypadColour(const QColor &colour);
 
@@ -74,36 +60,33 @@ public:
     // Without an audio device the sound options can't be opened.
     void setSoundButtonEnabled(bool enabled);
 
-    // Operations from elsewhere (the weak facts of the history) are reviewed
-    // as recorded ones are, from the next showing of the window.
+    // Operations from elsewhere (the weak facts of the history of answers)
+    // are reviewed as recorded ones are, from the next showing of the window.
     void reviewOperations(const QStringList &lines);
 
     // Poses the next question.
     void FormActivate();
 
-    void BitBtn1Click();  // back
+    void SpeedButton1Click(QChar digit);
+    void AnsChange(const QString &answer);
+    void BitBtn11Click(); // clear
+    void SpeedButton11Click(); // answer help
     void BitBtn2Click();  // Enter
-    void BitBtn3Click() override; // reset
+    void BitBtn3Click();  // reset
+    void Timer1Timer();
+    void Button1Click();  // Enter in mental mode
+    void Timer2Timer();
+    void BitBtn7Click();  // record
+    void BitBtn1Click();  // back
     void BitBtn6Click();  // expert options
     void BitBtn8Click();  // sound options
     void BitBtn10Click(); // screen colours
-    void BitBtn9Click();  // help
-    void BitBtn4Click();  // closes the help
-    void BitBtn11Click(); // clear
-    void BitBtn7Click();  // record
-    void Button1Click();  // Enter in mental mode
-    void Timer1Timer();
-    void Timer2Timer();
     void OpSelDropDown();
     void OpSelChange();
-    void AnsChange(const QString &answer);
-    void SpeedButton1Click(QChar digit);
-    void SpeedButton11Click(); // answer help
     void Label26Click();
     void Label27Click();
-    void ShowCalcString(SoundEvent event, const QString &comment);
-    // The mark, then the recording's steps for the judgement just shown.
-    void CalcMark(JudgementOutcome outcome);
+    void BitBtn9Click();  // help
+    void BitBtn4Click();  // closes the help
 
 protected:
     void FormShow() override;
@@ -114,17 +97,13 @@ protected:
     void done(int result) override;
 
 private:
-    DrillRecord &m_drill;
-    void connectControls();
-    void reportAnswer(Verdict verdict, const QString &given);
-    void revealAnswer();
-    void completeRecording();
-    void loadOperators();
     void FormClose();
-    void enableTopBar(bool enabled);
     void FormResize();
+    void connectControls();
+    void connectSession();
+    void loadOperators();
+    void enableTopBar(bool enabled);
     void colourTopBar(const QColor &colour);
-    void showMarkLine();
     void applyHideTextLeft();
     void applyHideTextRight();
     void activateOnce();
@@ -132,19 +111,13 @@ private:
     void loadTextures();
 
     TFCalculatorUi ui;
+    DrillSession &m_session;
     EventSounds &m_sounds;
     Dialogs m_dialogs;
-    DrillTimers *m_timers;
+    DrillView *m_view;
     DrillChronometer *m_chronometer;
     QIcon m_soundOn;
     QIcon m_soundOff;
-    std::optional<VerdictLine> m_verdict; // made with the controls
     bool m_showing = false;
-    // The question on screen is neither judged nor revealed yet.
-    bool m_questionOpen = false;
-    // The question on screen is a recorded one, not judged yet.
-    bool m_recordedOpen = false;
     bool m_texturesLoaded = false;
-    // Runs from the showing of the question on screen.
-    QElapsedTimer m_questionShown;
 };

@@ -2,6 +2,7 @@
 
 #include "AnswerKeyFilter.h"
 #include "DrillIcons.h"
+#include "SliderScale.h"
 #include "components/Artwork.h"
 #include "components/DropDownList.h"
 #include "components/LinkLabel.h"
@@ -284,6 +285,10 @@ void TFCalculatorUi::buildResultPanel()
     Label12->setGeometry(6 + verdict + 4, 39, 218 - verdict - 4, 32);
     Label12->setFrameShape(QFrame::Panel);
     Label12->setFrameShadow(QFrame::Sunken);
+    // The sunken frame's light edges would vanish on the white panel.
+    QPalette edges = Label12->palette();
+    edges.setColor(QPalette::Light, QColor(160, 160, 160));
+    Label12->setPalette(edges);
     Label12->setAlignment(Qt::AlignCenter);
     Label12->setFont(font(20, true));
     Image7 = makeNamed<QLabel>(Panel2, u"Image7"_s);
@@ -334,6 +339,7 @@ void TFCalculatorUi::buildHelpTexts()
     auto *help = makeNamed<QLabel>(Label16, u"Image3"_s);
     help->setPixmap(DrillIcons::ambulance(16));
     help->setGeometry(0, 16, 16, 16);
+    Label16->setMinimumHeight(help->geometry().bottom() + 2); // the pictures whole, however short the text
     auto *texts = new QVBoxLayout(Panel11);
     texts->setContentsMargins(4, 2, 4, 16);
     texts->setSpacing(3);
@@ -361,6 +367,7 @@ void TFCalculatorUi::buildChronoOptions()
     GroupBox1 = makeNamed<QGroupBox>(Panel7, u"GroupBox1"_s);
     SpinEdit1 = makeNamed<QSpinBox>(GroupBox1, u"SpinEdit1"_s);
     SpinEdit1->setRange(1, 15);
+    SpinEdit1->setKeyboardTracking(false);
     auto *think = new QHBoxLayout(GroupBox1);
     think->setContentsMargins(4, 2, 4, 2);
     think->addWidget(SpinEdit1);
@@ -390,11 +397,10 @@ void TFCalculatorUi::buildChronoOptions()
     auto *display = new QGridLayout(GroupBox2);
     display->setContentsMargins(4, 0, 4, 0);
     display->setSpacing(0);
-    display->addWidget(TrackBar2, 0, 0, 1, 4);
-    display->addWidget(new QLabel(u"sec."_s, GroupBox2), 0, 4);
-    const QString scale[] = {u"0.2"_s, u"1"_s, u"2"_s, u"3"_s};
-    for (int i = 0; i < 4; ++i)
-        display->addWidget(new QLabel(scale[i], GroupBox2), 1, i);
+    display->addWidget(TrackBar2, 0, 0);
+    display->addWidget(new QLabel(u"sec."_s, GroupBox2), 0, 1);
+    // Position 1 is 300 ms; its label reads 0.2 all the same.
+    display->addWidget(new SliderScale(TrackBar2, {u"0.2"_s, u"1"_s, u"2"_s, u"3"_s}, GroupBox2), 1, 0);
     GroupBox2->hide();
 
     grid->addWidget(GroupBox1, 0, 0);

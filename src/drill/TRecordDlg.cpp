@@ -1,7 +1,6 @@
-#include "Recording.h"
 #include "TRecordDlg.h"
 
-#include "DrillActions.h"
+#include "DrillSession.h"
 #include "TAfterRecordDlg.h"
 #include "base/AppContext.h"
 #include "components/ControlNames.h"
@@ -16,9 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-TRecordDlg::TRecordDlg(AppContext &context, Recording &recording)
+TRecordDlg::TRecordDlg(AppContext &context, DrillSession &session)
     : CaptionedDialog(context, u"RecordDlg"_s, u"vRecordDlgCaption"_s)
-    , m_recording(recording)
+    , m_session(session)
 {
     makeFixedDialog();
     auto *grid = new QGridLayout(this);
@@ -47,7 +46,7 @@ TRecordDlg::TRecordDlg(AppContext &context, Recording &recording)
     OKBtn->setDefault(true);
     grid->addWidget(OKBtn, 6, 0, 1, 3, Qt::AlignCenter);
     connect(OKBtn, &QPushButton::clicked, this, &TRecordDlg::OKBtnClick);
-    connect(UpDown1, &UpDown::valueChanged, this, [this](int count) { m_recording.setCount(count); });
+    connect(UpDown1, &UpDown::valueChanged, this, [this](int count) { m_session.recording().setCount(count); });
     LoadCaptions();
 }
 
@@ -62,7 +61,7 @@ void TRecordDlg::FormShow()
     Label3->setText(text(u"vInfoLbl"_s));
     ControlNames::name(Edit1, text(u"vRecNextLbl"_s));
     UpDown1->setButtonNames(text(u"vUpHint"_s), text(u"vDownHint"_s));
-    const Recording &recording = m_recording;
+    const Recording &recording = m_session.recording();
     UpDown1->setValue(recording.count());
     QRadioButton *chosen = m_choices[int(recording.mode())];
     chosen->setChecked(true);
@@ -72,18 +71,14 @@ void TRecordDlg::FormShow()
 
 void TRecordDlg::OKBtnClick()
 {
-    Recording &recording = m_recording;
     int chosen = 0;
     while (!m_choices[chosen]->isChecked())
         ++chosen;
-    recording.choose(RecordMode(chosen));
-    m_drill->setRecordCaption(recording.caption());
     // Off with lines recorded so far: they are offered for review or erase.
-    if (!recording.isChosen() && !recording.RecordList().isEmpty()) {
+    if (m_session.chooseRecording(RecordMode(chosen))) {
         accept();
         m_afterRecord->exec();
         return;
     }
-    m_drill->restoreFocus();
     accept();
 }

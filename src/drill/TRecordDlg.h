@@ -4,8 +4,7 @@
 
 #include <array>
 
-class DrillActions;
-class Recording;
+class DrillSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,9 +20,8 @@ class TRecordDlg : public CaptionedDialog
     Q_OBJECT
 
 public:
-    TRecordDlg(AppContext &context, Recording &recording);
+    TRecordDlg(AppContext &context, DrillSession &session);
 
-    void setDrill(DrillActions *drill) { m_drill = drill; }
     void setAfterRecordDialog(TAfterRecordDlg *dialog) { m_afterRecord = dialog; }
 
     void OKBtnClick();
@@ -32,7 +30,7 @@ protected:
     void FormShow() override;
 
 private:
-    Recording &m_recording;
+    DrillSession &m_session;
     QLabel *Label1;
     QLineEdit *Edit1;
     UpDown *UpDown1;
@@ -40,6 +38,5 @@ private:
     QLabel *Label3;
     QPushButton *OKBtn;
 
-    DrillActions *m_drill = nullptr;
     TAfterRecordDlg *m_afterRecord = nullptr;
 };

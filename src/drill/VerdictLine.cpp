@@ -31,6 +31,18 @@ VerdictLine::VerdictLine(QLabel *line, QLabel *picture)
     paint();
 }
 
+void VerdictLine::showVerdict(bool right, const QString &operation)
+{
+    show(right ? State::Right : State::Wrong);
+    m_line->setText(operation);
+}
+
+void VerdictLine::showState(const QString &text)
+{
+    show(State::Waiting);
+    m_line->setText(text);
+}
+
 void VerdictLine::show(State state)
 {
     if (state == m_state)

@@ -5,9 +5,10 @@
 
 class QLabel;
 
-// The verdict on the result line: green with a check mark beside it after a
-// right answer, red with a cross after a wrong one, grey with no picture
-// before the first. The picture tells the verdict without its colour.
+// The result line: a judged operation in green with a check mark beside it
+// after a right answer, in red with a cross after a wrong one; the drill's
+// state texts in grey with no picture, since the colour and the mark belong
+// to verdicts alone. The picture tells the verdict without its colour.
 class VerdictLine
 {
 public:
@@ -15,12 +16,14 @@ public:
 
     VerdictLine(QLabel *line, QLabel *picture);
 
-    void show(State state);
+    void showVerdict(bool right, const QString &operation);
+    void showState(const QString &text);
 
     // What a screen reader says for the check mark and the cross.
     void setNames(const QString &right, const QString &wrong);
 
 private:
+    void show(State state);
     void paint();
     void namePicture();
 

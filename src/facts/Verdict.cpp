@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::array<const char *, 6> Words = {"right", "wrong", "late-right", "late-wrong",
-                                               "time-up", "revealed"};
+constexpr std::array<const char *, 7> Words = {"right", "wrong", "late-right", "late-wrong",
+                                               "time-up", "revealed", "helped"};
 
 } // namespace
 

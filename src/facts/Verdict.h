@@ -7,12 +7,13 @@
 
 // How the drill judged one answer. A reveal of mental mode shows the answer
 // without judging one: it is kept in the history but tells nothing about
-// what the pupil knows.
-enum class Verdict { Right, Wrong, LateRight, LateWrong, TimeUp, Revealed };
+// what the pupil knows. A helped answer is a right one that the answer help
+// showed first: the pupil is told it is right, but it never counts as known.
+enum class Verdict { Right, Wrong, LateRight, LateWrong, TimeUp, Revealed, Helped };
 
 namespace Verdicts {
 
-// A right value, confirmed in time or not.
+// A right value of the pupil's own, confirmed in time or not.
 bool isRight(Verdict verdict);
 bool isJudged(Verdict verdict);
 

@@ -15,7 +15,8 @@
 //
 // The sign is "x" or "÷" (":" is read too); the answer holds the digits typed,
 // empty when none were; the verdict is one of right, wrong, late-right,
-// late-wrong, time-up, revealed; ms is the response time in milliseconds.
+// late-wrong, time-up, revealed, helped; ms is the response time in
+// milliseconds. A reader that does not know a verdict skips its line.
 // The file starts with a line naming the columns.
 namespace HistoryLine {
 

@@ -25,6 +25,8 @@ QByteArray languageFile(const QString &division)
            "vModeTimerStateLbl=Clock on!\r\nvAverageCalc=out of 10\r\n"
            "vTimerGoBtn=Start the &timer\r\nvTimerStopBtn=Stop the ti&mer\r\n"
            "vModeWrittenItem=&Written\r\nvModeMentalItem=M&ental\r\n"
+           "vCommentStoppedLbl=Zzzzzz...\r\nvCommentWrittenLbl=Zzzzzz....\r\nvCommentMentalLbl=No comment...\r\n"
+           "vRecCaptionLbl=Rec\r\nvPlayingCaptionLbl=Playing\r\nvQuietStopMsg=Nobody there?\r\n"
            "[RecordDlg]\r\nvRecordDlgCaption=Record\r\nvNextOpRBCaption=Next &operations\r\n"
            "vNextErrRBCaption=Next &errors\r\nvNoRecRBCaption=&No recording\r\nvRecNextLbl=How many:\r\n"
            "vInfoLbl=Then drill them again.\r\n"
@@ -70,12 +72,12 @@ void DrillProgram::activate(QWidget *window)
 
 IntervalTimer *DrillProgram::timer(const QString &name) const
 {
-    return find<IntervalTimer>(name);
+    return control<IntervalTimer>(timers(), name);
 }
 
 DrillTimers *DrillProgram::timers() const
 {
-    return drill->findChild<DrillTimers *>();
+    return &windows->drill.timers();
 }
 
 void DrillProgram::answer(const QString &typed) const

@@ -34,8 +34,8 @@ public:
 
     IntervalTimer *timer(const QString &name) const;
     DrillTimers *timers() const;
-    DrillState &state() const { return windows->drill.state; }
-    Recording &recording() const { return windows->drill.recording; }
+    const DrillState &state() const { return windows->drill.state(); }
+    Recording &recording() const { return windows->drill.recording(); }
     QString expected() const { return QString::number(state().Expected); }
 
     // Types the answer and presses Enter on the keyboard.

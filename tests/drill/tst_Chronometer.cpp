@@ -62,6 +62,9 @@ private slots:
     void optionButtonsStopIt();
     void closingStopsItAndTheNextStartBeeps();
     void drillAgainstTheClockWithTheKeyboardOnly();
+    void threeQuietTimeUpsStopIt();
+    void twoDigitThinkTime();
+    void mentalEnterAfterAClickOnTheAnswerBox();
 };
 
 void tst_Chronometer::startAndStopBeepOnceAndRestartTheCounters()
@@ -384,6 +387,71 @@ void tst_Chronometer::drillAgainstTheClockWithTheKeyboardOnly()
     QVERIFY(program.find<QFrame>(u"Panel7"_s)->isHidden());
     QVERIFY(!program.state().MentalMode);
     QCOMPARE(program.messages.beeps, 2);
+}
+
+// Nobody at the keyboard: the third time-up in a row stops the chronometer
+// as its button does, says why, and none of the three is kept.
+void tst_Chronometer::threeQuietTimeUpsStopIt()
+{
+    DrillProgram program;
+    startChronometer(program);
+    for (int i = 0; i < 3; ++i)
+        program.drill->Timer1Timer();
+    QVERIFY(program.find<QFrame>(u"Panel7"_s)->isHidden());
+    QVERIFY(!program.timer(u"Timer1"_s)->isEnabled());
+    QCOMPARE(program.messages.beeps, 2);
+    QCOMPARE(program.messages.messages, QStringList{u"Nobody there?"_s});
+    QCOMPARE(program.find<QLabel>(u"Label12"_s)->text(), u"Ready?"_s);
+    QCOMPARE(program.state().ErrorCount, 0);
+    QVERIFY(program.windows->context.history.answers().isEmpty());
+
+    // A key pressed in between: the pupil is there, every time-up is kept.
+    startChronometer(program);
+    program.drill->Timer1Timer();
+    program.drill->Timer1Timer();
+    QTest::keyClick(program.find<QLineEdit>(u"Ans"_s), Qt::Key_5);
+    QTest::keyClick(program.find<QLineEdit>(u"Ans"_s), Qt::Key_Backspace);
+    program.drill->Timer1Timer();
+    program.drill->Timer1Timer();
+    QVERIFY(!program.find<QFrame>(u"Panel7"_s)->isHidden());
+    QCOMPARE(program.windows->context.history.answers().size(), 3);
+    QCOMPARE(program.messages.messages.size(), 1);
+}
+
+// The first digit of "10" does not time the question with 1 second while
+// the second is typed; the new time counts once it is confirmed.
+void tst_Chronometer::twoDigitThinkTime()
+{
+    DrillProgram program;
+    startChronometer(program);
+    auto *spin = program.find<QSpinBox>(u"SpinEdit1"_s);
+    IntervalTimer *think = program.timer(u"Timer1"_s);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_1);
+    QCOMPARE(think->interval(), 3000);
+    QTest::keyClick(spin, Qt::Key_0);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(think->interval(), 10000);
+    QVERIFY(think->isRunning());
+    QCOMPARE(program.windows->context.settings.thinkSeconds, 10);
+    QVERIFY(spin->hasFocus());
+}
+
+// In mental mode the answer box takes no focus from a click: Enter still
+// reveals the answer, as the panel says.
+void tst_Chronometer::mentalEnterAfterAClickOnTheAnswerBox()
+{
+    DrillProgram program;
+    startChronometer(program);
+    chooseMental(program);
+    QCoreApplication::processEvents();
+    auto *box = program.find<QLineEdit>(u"Ans"_s);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!box->hasFocus());
+    program.keys(Qt::Key_Return);
+    QCOMPARE(box->text(), program.expected());
+    QCOMPARE(program.timer(u"Timer1"_s)->interval(), 1);
 }
 
 QTEST_MAIN(tst_Chronometer)

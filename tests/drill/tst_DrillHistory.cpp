@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -49,7 +50,7 @@ void tst_DrillHistory::eachJudgementIsKept_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<Clock>("clock");
-    QTest::addColumn<QString>("typed"); // "=" stands for the right answer
+    QTest::addColumn<QString>("typed"); // "=" stands for the right answer, "?" for the answer help's
     QTest::addColumn<bool>("enter"); // else the think time runs out
     QTest::addColumn<Verdict>("verdict");
     QTest::addColumn<bool>("given"); // the typed answer is kept
@@ -63,6 +64,10 @@ void tst_DrillHistory::eachJudgementIsKept_data()
     QTest::newRow("late, right") << QByteArray() << Clock::Written << u"="_s << false << Verdict::LateRight << true;
     QTest::newRow("late, wrong") << divide << Clock::Written << u"0"_s << false << Verdict::LateWrong << true;
     QTest::newRow("time up") << QByteArray() << Clock::Written << QString() << false << Verdict::TimeUp << false;
+    QTest::newRow("Enter after the answer help") << QByteArray() << Clock::Off << u"?"_s << true << Verdict::Helped
+                                                 << true;
+    QTest::newRow("late after the answer help") << QByteArray() << Clock::Written << u"?"_s << false
+                                                << Verdict::Helped << true;
     QTest::newRow("mental, revealed") << QByteArray() << Clock::Mental << QString() << false
                                       << Verdict::Revealed << false;
 }
@@ -81,12 +86,19 @@ void tst_DrillHistory::eachJudgementIsKept()
     startChronometer(program, clock);
     QVERIFY(history.answers().isEmpty()); // starting the clock judged nothing
     const Fact fact = questionOnScreen(program.state());
-    const QString answer = typed == u"=" ? program.expected() : typed;
-    QTest::keyClicks(program.find<QLineEdit>(u"Ans"_s), answer);
+    const QString answer = typed == u"=" || typed == u"?" ? program.expected() : typed;
+    if (typed == u"?")
+        QTest::mouseClick(program.find<QToolButton>(u"SpeedButton11"_s), Qt::LeftButton);
+    else
+        QTest::keyClicks(program.find<QLineEdit>(u"Ans"_s), answer);
     if (enter)
         QTest::keyClick(program.find<QLineEdit>(u"Ans"_s), Qt::Key_Return);
     else
         program.drill->Timer1Timer();
+    // A time-up with no key pressed waits until a key shows that the pupil
+    // is there (three in a row with nobody there are not kept at all).
+    if (clock == Clock::Written && answer.isEmpty())
+        QTest::keyClick(program.find<QLineEdit>(u"Ans"_s), Qt::Key_1);
 
     QCOMPARE(history.answers().size(), 1);
     const Answer &kept = history.answers().first();

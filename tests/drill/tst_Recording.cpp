@@ -136,7 +136,7 @@ void tst_Recording::nextTenErrors()
     DrillState state;
     Recording recording(state);
     recording.choose(RecordMode::Errors);
-    QCOMPARE(recording.caption(), u"Rec"_s);
+    QCOMPARE(recording.captionKey(), u"vRecCaptionLbl"_s);
 
     QStringList errors;
     for (int question = 1; errors.size() < 10; ++question) {
@@ -188,7 +188,7 @@ void tst_Recording::offAfterFourOfTen()
         QVERIFY(!judge(recording, JudgementOutcome::Right));
     }
     recording.choose(RecordMode::Off);
-    QCOMPARE(recording.caption(), QString());
+    QCOMPARE(recording.captionKey(), QString());
     QCOMPARE(recording.RecordList(), (QStringList{u"1x5"_s, u"2x5"_s, u"3x5"_s, u"4x5"_s}));
 
     // Nothing more is counted or stored.
@@ -236,7 +236,7 @@ void tst_Recording::reviewRunsToItsEnd()
 
     recording.startReview();
     QCOMPARE(recording.mode(), RecordMode::Off);
-    QCOMPARE(recording.caption(), u"Playing"_s);
+    QCOMPARE(recording.captionKey(), u"vPlayingCaptionLbl"_s);
     QVERIFY(state.Replaying);
     QCOMPARE(state.OperationCount, 0);
 
@@ -249,7 +249,7 @@ void tst_Recording::reviewRunsToItsEnd()
 
     recording.erase();
     QVERIFY(!state.Replaying);
-    QCOMPARE(recording.caption(), QString());
+    QCOMPARE(recording.captionKey(), QString());
     QCOMPARE(int(state.RecordedCount), 0);
 }
 

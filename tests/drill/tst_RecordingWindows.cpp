@@ -56,6 +56,7 @@ private slots:
     void frenchDivisionReviewedAfterSwitchingToEnglish();
     void offAfterFourOfTen();
     void unansweredQuestionCompletesTheRecording();
+    void recordingChosenDuringAReview();
     void escapeInTheAfterRecordDialogErases();
     void countBoxStopsAtTenAndHundred();
     void leavingTheDrill_data();
@@ -164,23 +165,33 @@ void tst_RecordingWindows::unansweredQuestionCompletesTheRecording()
     DrillProgram program;
     record(program, NextErrors);
     QTest::mouseClick(program.find<QPushButton>(u"BitBtn12"_s), Qt::LeftButton);
-    for (int i = 0; i < 9; ++i)
+    auto *box = program.find<QLineEdit>(u"Ans"_s);
+    // The pupil is there: a digit typed and taken back before each time-up.
+    const auto timeUp = [&] {
+        QTest::keyClick(box, Qt::Key_4);
+        QTest::keyClick(box, Qt::Key_Backspace);
         program.drill->Timer1Timer();
+    };
+    for (int i = 0; i < 9; ++i)
+        timeUp();
     QCOMPARE(program.recording().RecordList().size(), 9);
 
-    QString box;
+    QString shown;
+    QString mark;
     bool panelShown = false;
     bool thinking = true;
     int switchPosition = 0;
     DrillProgram::whenModal([&](QWidget *dialog) {
-        box = program.find<QLineEdit>(u"Ans"_s)->text();
+        shown = box->text();
+        mark = program.find<QLabel>(u"Label11"_s)->text();
         panelShown = !program.find<QFrame>(u"Panel7"_s)->isHidden();
         thinking = program.timer(u"Timer1"_s)->isRunning();
         switchPosition = program.find<QSlider>(u"TrackBar1"_s)->value();
         clickIn(dialog, u"CancelBtn"_s);
     });
-    program.drill->Timer1Timer();
-    QCOMPARE(box, QString()); // not the "00" of the unanswered question
+    timeUp();
+    QCOMPARE(shown, QString()); // not the "00" of the unanswered question
+    QCOMPARE(mark, u"0 out of 10"_s); // the mark of the ten, not of nine
     QVERIFY(panelShown);
     QVERIFY(!thinking);
     QCOMPARE(switchPosition, 1);
@@ -190,6 +201,33 @@ void tst_RecordingWindows::unansweredQuestionCompletesTheRecording()
     QVERIFY(!program.timer(u"Timer1"_s)->isEnabled());
     QCOMPARE(program.recordCaption(), QString());
     QCOMPARE(program.state().OperationCount, 1);
+    // Fresh counters and no mark beside them.
+    QCOMPARE(program.find<QLabel>(u"Label8"_s)->text(), u"0"_s);
+    QVERIFY(program.find<QLabel>(u"Label11"_s)->isHidden());
+}
+
+// A recording chosen during a review ends the review at once: erased with
+// its message, and generated questions follow, each asked once.
+void tst_RecordingWindows::recordingChosenDuringAReview()
+{
+    DrillProgram program;
+    record(program, NextOperations);
+    answerQuestions(program, 9, true);
+    DrillProgram::whenModal([](QWidget *dialog) { clickIn(dialog, u"OKBtn"_s); });
+    answerQuestions(program, 1, true);
+    answerQuestions(program, 2, true);
+    QVERIFY(program.state().Replaying);
+    const QString third = program.questionLine();
+
+    record(program, NextOperations);
+    QCOMPARE(program.messages.messages, QStringList{u"Erased."_s});
+    QVERIFY(!program.state().Replaying);
+    QVERIFY(!program.recording().isChosen());
+    QCOMPARE(program.recordCaption(), QString());
+    const QStringList next = answerQuestions(program, 12, true);
+    QVERIFY(next.count(third) < 5);
+    QCOMPARE(program.messages.messages.size(), 1);
+    QVERIFY(program.recording().RecordList().isEmpty());
 }
 
 void tst_RecordingWindows::escapeInTheAfterRecordDialogErases()

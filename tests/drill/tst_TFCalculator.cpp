@@ -170,7 +170,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-    DrillState &state() const { return windows->drill.state; }
+    const DrillState &state() const { return windows->drill.state(); }
     QString expected() const { return QString::number(state().Expected); }
 
     void answer(const QString &typed) const
@@ -249,6 +249,10 @@ private slots:
     void alternationAcrossShowingsAndResets();
     void closingReturnsToTheStartWindow_data();
     void closingReturnsToTheStartWindow();
+    void enterJudgesAfterLeavingByBack();
+    void stateTextsCarryNoVerdict();
+    void noMarkBeforeTheFirstAnswer();
+    void closingTheOperatorListGivesTheKeyboardBack();
     void escapeStaysInTheDrill();
     void everyShowingIsCentred();
     void dialogsDoNotPoseAQuestion_data();
@@ -281,17 +285,18 @@ void tst_TFCalculator::layout()
     }
     const char *const shown[] = {"OpSel", "F1", "Label2", "F2", "Ans", "BitBtn2", "BitBtn11", "BitBtn7",
                                  "SpeedButton11", "Gauge1", "Label12", "Label6", "Label8", "Label10",
-                                 "Label11", "BitBtn3", "BitBtn12", "Panel10", "Label16", "Label18",
+                                 "BitBtn3", "BitBtn12", "Panel10", "Label16", "Label18",
                                  "Label19", "Label27"};
     for (const char *name : shown)
         QVERIFY2(d->findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
     for (int i = 1; i <= 10; ++i)
         QVERIFY(d->findChild<QToolButton *>(u"SpeedButton%1"_s.arg(i))->isVisible());
-    const char *const hidden[] = {"Panel14", "Panel9", "Panel7", "TrackBar1", "Memo1", "Image4", "Image6"};
+    const char *const hidden[] = {"Panel14", "Panel9", "Panel7", "TrackBar1", "Memo1", "Image4", "Image6",
+                                  "Label22", "Label11"};
     for (const char *name : hidden)
         QVERIFY2(!d->findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
     for (const char *name : {"Timer1", "Timer2", "Timer3"})
-        QVERIFY2(d->findChild<QObject *>(QString::fromLatin1(name)), name);
+        QVERIFY2(run.windows->drill.timers().findChild<QObject *>(QString::fromLatin1(name)), name);
     QCOMPARE(run.resultColour(), ColorValue::toColor(8421504)); // grey before the first judgement
     QCOMPARE(c.Label12->text(), u"Ready?"_s);
     QCOMPARE(c.Label6->text(), u"Your turn"_s);
@@ -688,6 +693,81 @@ void tst_TFCalculator::closingReturnsToTheStartWindow()
         QCOMPARE(c.Label6->text(), u"Your turn"_s);
         QCOMPARE(c.Label11->text(), u"0 out of 10"_s);
     });
+}
+
+// Back clicked with the mouse leaves no default button behind: in the next
+// drill Enter judges the answer and the pupil stays in the drill.
+void tst_TFCalculator::enterJudgesAfterLeavingByBack()
+{
+    DrillRun run;
+    run.create();
+    run.windows->FStart->showAndActivate();
+    run.startDrill([&] {
+        run.answer(run.expected());
+        QTest::mouseClick(run.ui.BitBtn1, Qt::LeftButton);
+    });
+    bool stayed = false;
+    run.startDrill([&] {
+        QVERIFY(run.ui.BitBtn2->isDefault());
+        QVERIFY(!run.ui.BitBtn1->isDefault());
+        run.answer(run.expected());
+        stayed = run.drill->isVisible();
+    });
+    QVERIFY(stayed);
+    QCOMPARE(run.state().OperationCount, 3);
+    QCOMPARE(run.ui.Label8->text(), u"2"_s);
+}
+
+// The colour and the check mark or cross belong to verdicts: a state text
+// on the result line is grey and stands alone.
+void tst_TFCalculator::stateTextsCarryNoVerdict()
+{
+    DrillRun run;
+    run.create();
+    run.show();
+    auto *verdict = control<QLabel>(run.drill, u"Image7"_s);
+    run.answer(run.expected() + u'1');
+    QCOMPARE(run.resultColour(), ColorValue::toColor(255));
+    QVERIFY(verdict->isVisible());
+    QTest::mouseClick(run.ui.SpeedButton11, Qt::LeftButton);
+    QCOMPARE(run.ui.Label12->text(), u"Press Enter now"_s);
+    QCOMPARE(run.resultColour(), ColorValue::toColor(8421504));
+    QVERIFY(!verdict->isVisible());
+    QTest::keyClick(run.ui.Ans, Qt::Key_Return);
+    QCOMPARE(run.resultColour(), ColorValue::toColor(32768));
+    QVERIFY(verdict->isVisible());
+}
+
+// No mark line until there is a mark: not "Mark: out of 10".
+void tst_TFCalculator::noMarkBeforeTheFirstAnswer()
+{
+    DrillRun run;
+    run.create();
+    run.show();
+    auto *caption = control<QLabel>(run.drill, u"Label22"_s);
+    QVERIFY(!caption->isVisible());
+    QVERIFY(!run.ui.Label11->isVisible());
+    run.answer(run.expected());
+    QVERIFY(caption->isVisible());
+    QCOMPARE(run.ui.Label11->text(), u"10 out of 10"_s);
+    QTest::mouseClick(run.ui.BitBtn3, Qt::LeftButton);
+    QVERIFY(!caption->isVisible());
+    QVERIFY(!run.ui.Label11->isVisible());
+}
+
+// Opened and closed without a pick, the operator list leaves the keyboard
+// to the answer box.
+void tst_TFCalculator::closingTheOperatorListGivesTheKeyboardBack()
+{
+    DrillRun run;
+    run.create();
+    run.show();
+    run.ui.OpSel->showPopup();
+    run.ui.OpSel->hidePopup();
+    QCOMPARE(run.drill->focusWidget(), run.ui.Ans);
+    QTest::keyClicks(run.drill->focusWidget(), u"12"_s);
+    QCOMPARE(run.ui.Ans->text(), u"12"_s);
+    QCOMPARE(run.state().OperationCount, 1);
 }
 
 // A stray Escape, wherever the focus stands, leaves the pupil in the drill.

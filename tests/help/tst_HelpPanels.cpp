@@ -271,10 +271,10 @@ void tst_HelpPanels::enterClosesTheDrillPanel()
     QVERIFY(control<HelpPanel>(run.drill, u"Panel14"_s)->isHidden());
     QVERIFY(control<QFrame>(run.drill, u"Panel5"_s)->isVisible());
     // Enter answers again.
-    const int operations = run.windows->drill.state.OperationCount;
+    const int operations = run.windows->drill.state().OperationCount;
     QTest::keyClicks(control<QLineEdit>(run.drill, u"Ans"_s), u"5"_s);
     QTest::keyClick(control<QLineEdit>(run.drill, u"Ans"_s), Qt::Key_Return);
-    QCOMPARE(run.windows->drill.state.OperationCount, operations + 1);
+    QCOMPARE(run.windows->drill.state().OperationCount, operations + 1);
 }
 
 void tst_HelpPanels::enterClosesTheStartPanelInsteadOfStartingADrill()

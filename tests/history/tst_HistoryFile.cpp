@@ -82,6 +82,7 @@ void tst_HistoryFile::lineReadsBack_data()
     Answer revealed = answer(6, 4, Verdict::Revealed, 900);
     revealed.given.clear();
     QTest::newRow("mental reveal without digits") << revealed;
+    QTest::newRow("helped") << answer(9, 6, Verdict::Helped, 2500);
 }
 
 void tst_HistoryFile::lineReadsBack()

@@ -30,6 +30,7 @@ private slots:
     void factRecords();
     void fluencyNeedsAnAnswerInTime();
     void revealsTellNothing();
+    void helpedAnswersNeverMakeAFactKnown();
     void totals();
     void dailyTotals();
     void factFromShown_data();
@@ -69,6 +70,23 @@ void tst_ProgressModel::revealsTellNothing()
     QCOMPARE(model.record(SevenEight).state, MasteryState::NotSeen);
     QCOMPARE(model.answers(), 0);
     QCOMPARE(model.days().last().answers, 0);
+}
+
+// An answer that the answer help showed is a try, but not the pupil's own
+// right answer: three of them, quick and in time, leave the fact shaky.
+void tst_ProgressModel::helpedAnswersNeverMakeAFactKnown()
+{
+    const QList<Answer> helped(3, answer(SevenEight, Verdict::Helped, 1000));
+    const ProgressModel model(helped, Today);
+    QCOMPARE(model.record(SevenEight).state, MasteryState::Shaky);
+    QCOMPARE(model.record(SevenEight).attempts, 3);
+    QCOMPARE(model.record(SevenEight).rights, 0);
+    QCOMPARE(model.mastered(), 0);
+    QList<Answer> ownAfterHelp = helped;
+    ownAfterHelp.append(QList<Answer>(2, answer(SevenEight, Verdict::Right, 1000)));
+    QCOMPARE(ProgressModel(ownAfterHelp, Today).record(SevenEight).state, MasteryState::Shaky);
+    ownAfterHelp.append(answer(SevenEight, Verdict::Right, 1000));
+    QCOMPARE(ProgressModel(ownAfterHelp, Today).record(SevenEight).state, MasteryState::Mastered);
 }
 
 void tst_ProgressModel::totals()
