@@ -36,7 +36,6 @@ void TFCalculator::FormActivate()
 
 void TFCalculator::SpeedButton1Click(QChar digit)
 {
-    m_session.notePupilActive();
     ui.Ans->setText(ui.Ans->text() + digit);
 }
 
@@ -48,7 +47,6 @@ void TFCalculator::AnsChange(const QString &answer)
 
 void TFCalculator::BitBtn11Click()
 {
-    m_session.notePupilActive();
     ui.Ans->clear();
     ui.Ans->setFocus();
 }

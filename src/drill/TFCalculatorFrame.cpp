@@ -42,6 +42,8 @@ using namespace Qt::StringLiterals;
 
 void TFCalculator::connectControls()
 {
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
     // Only a pick of another entry poses a question; the program's own
     // selections block the signal.
     connect(ui.OpSel, &QComboBox::currentIndexChanged, this, &TFCalculator::OpSelChange);
@@ -55,7 +57,6 @@ void TFCalculator::connectControls()
     connect(ui.BitBtn9, &QPushButton::clicked, this, &TFCalculator::BitBtn9Click);
     connect(ui.Panel14, &HelpPanel::closeClicked, this, &TFCalculator::BitBtn4Click);
     connect(ui.Ans, &QLineEdit::textChanged, this, &TFCalculator::AnsChange);
-    connect(ui.Ans, &QLineEdit::textEdited, &m_session, &DrillSession::notePupilActive);
     for (QToolButton *button : ui.SpeedButtons) {
         const QChar digit = button->text().front();
         connect(button, &QToolButton::clicked, this, [this, digit] { SpeedButton1Click(digit); });
@@ -68,6 +69,15 @@ void TFCalculator::connectControls()
     connect(ui.Label27, &LinkLabel::clicked, this, &TFCalculator::Label27Click);
     connect(ui.BitBtn7, &QPushButton::clicked, this, &TFCalculator::BitBtn7Click);
     connect(ui.Button1, &QPushButton::clicked, this, &TFCalculator::Button1Click);
+}
+
+// Every key and click on the window's controls tells the session that the
+// pupil is there.
+bool TFCalculator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        m_session.notePupilActive();
+    return CaptionedDialog::eventFilter(watched, event);
 }
 
 // What the session asks of the world outside the window's controls.
