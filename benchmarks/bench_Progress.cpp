@@ -1,5 +1,5 @@
-// Opening the progress window over a full history, and saving a drill's
-// answers at its close, offscreen.
+// Opening the progress window over a full history, writing one judged
+// answer, and saving a drill's answers at its close, offscreen.
 #include "BenchmarkMain.h"
 #include "app/WindowSet.h"
 #include "history/History.h"
@@ -39,7 +39,7 @@ struct Folder
     explicit Folder(int answerCount)
     {
         QDir(dir.path()).mkpath(QStringLiteral("sys"));
-        HistoryFile::rewrite(history(), answers(answerCount));
+        HistoryFile::append(history(), answers(answerCount));
         // The delivered English texts, beside the program in the build folder.
         QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../sys/en.lng"),
                     dir.path() + QStringLiteral("/sys/en.lng"));
@@ -49,8 +49,8 @@ struct Folder
     QTemporaryDir dir;
 };
 
-// A drill's answers reach the file at its close, in a run that has not read
-// the history.
+// A drill's answers, each written as it is judged, and the save at the
+// drill's close, in a run that has not read the history.
 void saveDrillAnswers(const Folder &folder, benchmark::State &state)
 {
     History history;
@@ -85,6 +85,25 @@ void buildModel(benchmark::State &state)
         benchmark::DoNotOptimize(ProgressModel(all, QDate::currentDate()));
 }
 BENCHMARK(buildModel)->Unit(benchmark::kMillisecond);
+
+// One judged answer reaches the file as the drill judges it; the file keeps
+// its size: what each turn appends is taken back untimed.
+void addOneAnswer(benchmark::State &state)
+{
+    Folder folder(HistoryFile::MaxAnswers - 1000);
+    const qint64 size = QFileInfo(folder.history()).size();
+    History history;
+    history.setFile(folder.history());
+    for (auto _ : state) {
+        history.add(answer(7));
+        state.PauseTiming();
+        if (history.hasUnsaved())
+            state.SkipWithError("the answer was not written");
+        QFile(folder.history()).resize(size);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(addOneAnswer)->Unit(benchmark::kMicrosecond);
 
 // The file keeps its size: what each turn appends is taken back untimed.
 void appendDrillAnswers(benchmark::State &state)

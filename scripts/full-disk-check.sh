@@ -48,7 +48,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 ' _ "$appdir" "$out"
 
 after=$(cd "$appdir/sys" && md5sum multable.ini choices.txt)
-leftovers=$(cd "$appdir/sys" && ls -A | grep -E '\.[A-Za-z0-9]{6}$' || true)
+leftovers=$(cd "$appdir/sys" && ls -A | grep -E '\.numerillo-save-[A-Za-z0-9]{6}$' || true)
 echo "disk: $(cat "$out/disk.txt")"
 echo "pictures of the messages: $out/message-1.png $out/message-2.png"
 if [[ "$before" == "$after" && -z "$leftovers" ]]; then

@@ -74,7 +74,7 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
         done
     done
     for key in "${!seen[@]}"; do echo "$key: ${seen[$key]}"; done | sort
-    leftovers=$(ls -A "$sys" | grep -E "\.[A-Za-z0-9]{6}$" || true)
+    leftovers=$(ls -A "$sys" | grep -E "\.numerillo-save-[A-Za-z0-9]{6}$" || true)
     echo "temporary files left: ${leftovers:-none}"
 ' _ "$work" "$runs" "$old_settings" "$old_choices"
 echo "$runs kills during the quit: no file was ever partial or missing"

@@ -18,7 +18,6 @@
 #include "lang/OperatorList.h"
 #include "options/TFSwap.h"
 #include "options/TGradient.h"
-#include "progress/HistorySaving.h"
 #include "settings/ChoiceFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/WrittenFiles.h"
@@ -29,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -89,7 +89,7 @@ bool TFStart::FormCreate()
 {
     AppContext &ctx = context();
     ctx.StartupSoundPending = true;
-    WrittenFiles::removeInterruptedSaves(ctx.AppDir);
+    WrittenFiles::removeInterruptedSaves({ctx.path(DataFiles::settings()), ctx.history.file()});
     const ProfileFile settings(ctx.path(DataFiles::settings()));
     if (!settings.exists()) {
         Messages::show(u"Initiation file not found !\nPlease re-install Numerillo"_s);
@@ -372,13 +372,31 @@ void TFStart::BitBtn1Click()
     const bool sound = context().settings.soundSet > 0;
     ui.Image1->setVisible(sound);
     QCoreApplication::processEvents();
-    saveChoiceAndSettings();
-    HistorySaving::save(context().history);
+    for (const QString &failure : saveEverything())
+        Messages::show(failure);
     if (sound)
         m_sounds.playToEnd(SoundEvent::QuitProgram);
     m_quit = true;
     close();
     QCoreApplication::quit();
+}
+
+// No message box: nobody may be there to answer it. The error output is
+// what the desktop keeps of a session.
+void TFStart::saveForSessionEnd()
+{
+    if (m_quit)
+        return;
+    for (const QString &failure : saveEverything())
+        qWarning().noquote() << failure;
+}
+
+void TFStart::endSession()
+{
+    saveForSessionEnd();
+    m_quit = true;
+    // Every window's loop ends with the program's, a modal drill's too.
+    QCoreApplication::exit(0);
 }
 
 // Enter starts the drill whenever it can, wherever the focus stands: the
@@ -408,11 +426,16 @@ void TFStart::closeEvent(QCloseEvent *event)
     BitBtn1Click();
 }
 
-void TFStart::saveChoiceAndSettings()
+QStringList TFStart::saveEverything()
 {
-    const AppContext &ctx = context();
+    QStringList failures;
+    const auto written = [&failures](SafeFile::Result result, const QString &path) {
+        if (result != SafeFile::Result::Written)
+            failures << SafeFile::failureText(result, path);
+    };
+    AppContext &ctx = context();
     const QString choicePath = ctx.path(DataFiles::choices());
-    Messages::showFailure(TextLines::write(choicePath, ChoiceFile::lines(ctx.chosenTables)), choicePath);
+    written(TextLines::write(choicePath, ChoiceFile::lines(ctx.chosenTables)), choicePath);
 
     ProfileFile settings(ctx.path(DataFiles::settings()));
     SettingsFile::QuitValues values;
@@ -424,5 +447,10 @@ void TFStart::saveChoiceAndSettings()
     values.settings = ctx.settings;
     values.background = ui.Gradient1->spec();
     SettingsFile::write(settings, values);
-    Messages::showFailure(settings.save(), settings.path());
+    written(settings.save(), settings.path());
+
+    QString historyFailure;
+    if (!ctx.history.save(&historyFailure))
+        failures << historyFailure;
+    return failures;
 }

@@ -76,6 +76,13 @@ public:
     void BitBtn6Click();
     void About1Click();
 
+    // The desktop session ends: the quit steps' writing, without a message
+    // box or a sound; the program goes on until it is told to end.
+    void saveForSessionEnd();
+    // The program is told to end (a logout, a shutdown, Ctrl+C): the session
+    // end's writing, then the program ends, whatever window is open.
+    void endSession();
+
     bool hasQuit() const { return m_quit; }
 
 signals:
@@ -101,7 +108,9 @@ private:
     void FormShow();
     void SetConfig(const ProfileFile &settings);
     void tickChosenTables();
-    void saveChoiceAndSettings();
+    // Writes the choice of tables, the settings and the history of answers;
+    // the messages of the files that could not be written.
+    QStringList saveEverything();
     void placePanels();
 
     TFStartUi ui;

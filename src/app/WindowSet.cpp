@@ -1,6 +1,7 @@
 #include "WindowSet.h"
 
 #include "TFStart.h"
+#include "TerminationSignals.h"
 #include "drill/TAfterRecordDlg.h"
 #include "drill/TFCalculator.h"
 #include "drill/TRecordDlg.h"
@@ -14,6 +15,8 @@
 #include "sound/TFSound.h"
 #include "sound/TFSoundTest.h"
 #include "worksheets/TPrintDlg.h"
+
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +56,21 @@ bool WindowSet::start()
     if (!createStartWindow())
         return false;
     FStart->showAtStartup([this] { createOtherWindows(AllWindows); });
+    saveAtSessionEnd();
     return true;
+}
+
+// A logout or a shutdown writes what Quit writes: the desktop asks the
+// program to save, or sends it a terminating signal, or ends its loop.
+void WindowSet::saveAtSessionEnd()
+{
+    m_terminationSignals = std::make_unique<TerminationSignals>();
+    QObject::connect(m_terminationSignals.get(), &TerminationSignals::received, FStart, &TFStart::endSession);
+#if QT_CONFIG(sessionmanager)
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, FStart, &TFStart::saveForSessionEnd,
+                     Qt::DirectConnection);
+#endif
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, FStart, &TFStart::saveForSessionEnd);
 }
 
 bool WindowSet::createStartWindow()

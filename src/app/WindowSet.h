@@ -24,6 +24,7 @@ class TMakeBackGround;
 class TFAbout;
 class TFSoundTest;
 class TFProgress;
+class TerminationSignals;
 
 // The program's windows, created once in a fixed order and alive
 // until the program ends, with the context and the sounds they share. The
@@ -65,7 +66,8 @@ public:
 
     // The program's start: creates the start window and shows it at once. The
     // other windows are made once the pupil sees it, before its show steps
-    // run. False when the start window refused to start.
+    // run. The end of the desktop session, or a terminating signal, then
+    // saves as Quit does. False when the start window refused to start.
     bool start();
 
     // Every window with texts reloads them, the start window first.
@@ -98,8 +100,10 @@ private:
     void connectColourWindows();
     void connectSoundOptions();
     void connectProgressWindow();
+    void saveAtSessionEnd();
 
     std::vector<std::unique_ptr<QWidget>> m_windows;
+    std::unique_ptr<TerminationSignals> m_terminationSignals;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowSet::Windows)

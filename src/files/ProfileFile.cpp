@@ -45,18 +45,9 @@ ProfileFile::ProfileFile(const QString &path)
     QByteArray &bytes = *read;
     m_byteOrderMark = TextLines::skipByteOrderMark(bytes);
     // CR, LF and CR LF all end a line; each line keeps its own end.
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        qsizetype next = end;
-        if (next < bytes.size() && bytes[next] == '\r')
-            ++next;
-        if (next < bytes.size() && bytes[next] == '\n')
-            ++next;
-        m_lines.append(Line::parse(bytes.mid(start, end - start), bytes.mid(end, next - end)));
-        start = next;
+    for (QByteArrayView line : TextLines::linesWithEnds(bytes)) {
+        const QByteArrayView text = TextLines::withoutEnd(line);
+        m_lines.append(Line::parse(text.toByteArray(), line.sliced(text.size()).toByteArray()));
     }
 }
 

@@ -30,6 +30,31 @@ QStringList split(const QString &text)
     return lines;
 }
 
+QList<QByteArrayView> linesWithEnds(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype next = start;
+        while (next < bytes.size() && bytes[next] != '\r' && bytes[next] != '\n')
+            ++next;
+        if (next < bytes.size() && bytes[next] == '\r')
+            ++next;
+        if (next < bytes.size() && bytes[next] == '\n')
+            ++next;
+        lines << bytes.sliced(start, next - start);
+        start = next;
+    }
+    return lines;
+}
+
+QByteArrayView withoutEnd(QByteArrayView line)
+{
+    if (line.endsWith("\r\n"))
+        return line.chopped(2);
+    return line.endsWith('\n') || line.endsWith('\r') ? line.chopped(1) : line;
+}
+
 std::optional<QStringList> read(const QString &path)
 {
     std::optional<QByteArray> bytes = SafeFile::read(path);

@@ -3,6 +3,8 @@
 #include "SafeFile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,13 @@ std::optional<QStringList> read(const QString &path);
 SafeFile::Result write(const QString &path, const QStringList &lines);
 
 QStringList split(const QString &text);
+
+// The lines of the bytes, each with its own line end: CR LF, LF or CR, none
+// for a last line without one.
+QList<QByteArrayView> linesWithEnds(QByteArrayView bytes);
+
+// The line without its line end.
+QByteArrayView withoutEnd(QByteArrayView line);
 
 // The UTF-8 byte-order mark: Windows Notepad puts it first.
 inline const QByteArray ByteOrderMark("\xEF\xBB\xBF");

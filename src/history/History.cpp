@@ -9,6 +9,7 @@ void History::setFile(const QString &path)
 {
     m_path = path;
     m_loaded = false;
+    m_grown = false;
     m_answers.clear();
 }
 
@@ -23,6 +24,7 @@ void History::add(const Answer &answer)
     m_unsaved.append(kept);
     if (m_loaded)
         m_answers.append(kept);
+    appendUnsaved(nullptr);
 }
 
 const QList<Answer> &History::answers()
@@ -45,24 +47,27 @@ void History::keepLast(QList<Answer> &answers) const
         answers.remove(0, answers.size() - HistoryFile::MaxAnswers);
 }
 
-bool History::save(QString *errorText)
+bool History::appendUnsaved(QString *errorText)
 {
     if (m_unsaved.isEmpty())
         return true;
-    // Counting lines is quick; the first one is the header.
-    const bool withinLimit
-        = HistoryFile::lineCount(m_path) - 1 + m_unsaved.size() <= HistoryFile::MaxAnswers;
-    bool saved = false;
-    if (withinLimit) {
-        saved = HistoryFile::append(m_path, m_unsaved, errorText);
-    } else {
-        QList<Answer> all = HistoryFile::read(m_path).answers + m_unsaved;
-        keepLast(all);
-        saved = HistoryFile::rewrite(m_path, all, errorText);
-        if (saved && m_loaded)
-            m_answers = all;
-    }
-    if (saved)
-        m_unsaved.clear();
-    return saved;
+    if (!HistoryFile::append(m_path, m_unsaved, errorText))
+        return false;
+    m_unsaved.clear();
+    m_grown = true;
+    return true;
+}
+
+bool History::save(QString *errorText)
+{
+    if (!appendUnsaved(errorText))
+        return false;
+    if (!m_grown)
+        return true;
+    if (!HistoryFile::trim(m_path, errorText))
+        return false;
+    m_grown = false;
+    if (m_loaded)
+        keepLast(m_answers);
+    return true;
 }

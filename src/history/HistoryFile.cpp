@@ -2,10 +2,8 @@
 
 #include "HistoryLine.h"
 #include "files/Cp1252.h"
+#include "files/SafeFile.h"
 #include "files/TextLines.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,37 +17,23 @@ void tellFailure(SafeFile::Result result, const QString &path, QString *errorTex
         *errorText = SafeFile::failureText(result, path);
 }
 
-// The file's last byte; none for a missing or empty file.
-std::optional<char> lastByte(const QString &path)
+bool isLineEnd(char c)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() == 0
-        || !file.seek(file.size() - 1))
-        return std::nullopt;
-    const QByteArray last = file.read(1);
-    return last.isEmpty() ? std::nullopt : std::optional<char>(last.front());
+    return c == '\r' || c == '\n';
 }
 
 // The last `maxBytes` of the file, starting at a whole line.
-std::optional<QByteArray> tail(const QString &path, qint64 maxBytes)
+std::optional<QByteArray> tail(const QString &path, qint64 maxBytes, bool *whole = nullptr)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 start = std::max<qint64>(0, file.size() - maxBytes);
-    if (!file.seek(start))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (start > 0)
-        bytes.remove(0, bytes.indexOf('\n') + 1);
+    bool all = false;
+    std::optional<QByteArray> bytes = SafeFile::readEnd(path, maxBytes, &all);
+    if (bytes && !all) {
+        const auto lineEnd = std::find_if(bytes->cbegin(), bytes->cend(), isLineEnd);
+        bytes->remove(0, lineEnd - bytes->cbegin());
+    }
+    if (whole)
+        *whole = all;
     return bytes;
-}
-
-QByteArrayView withoutLineEnd(QByteArrayView line)
-{
-    return line.endsWith('\r') ? line.chopped(1) : line;
 }
 
 } // namespace
@@ -65,15 +49,17 @@ Contents read(const QString &path)
         return contents;
     contents.readable = true;
     const QByteArrayView all(*bytes);
-    // Each turn reads the line that ends at `end` (its "\n" excluded).
-    qsizetype end = all.endsWith('\n') ? all.size() - 1 : all.size();
+    // Each turn reads the line that ends at `end`, its line end excluded.
+    qsizetype end = TextLines::withoutEnd(all).size();
     for (;;) {
-        const qsizetype start = all.first(end).lastIndexOf('\n') + 1;
-        if (auto answer = HistoryLine::parse(withoutLineEnd(all.sliced(start, end - start))))
+        qsizetype start = end;
+        while (start > 0 && !isLineEnd(all[start - 1]))
+            --start;
+        if (auto answer = HistoryLine::parse(all.sliced(start, end - start)))
             contents.answers.append(*answer);
         if (start == 0 || contents.answers.size() == MaxAnswers)
             break;
-        end = start - 1;
+        end = TextLines::withoutEnd(all.first(start)).size();
     }
     std::reverse(contents.answers.begin(), contents.answers.end());
     return contents;
@@ -82,32 +68,57 @@ Contents read(const QString &path)
 qsizetype lineCount(const QString &path)
 {
     const auto bytes = tail(path, MaxReadBytes);
-    return bytes ? bytes->count('\n') : 0;
+    return bytes ? TextLines::linesWithEnds(*bytes).size() : 0;
 }
 
 bool append(const QString &path, const QList<Answer> &answers, QString *errorText)
 {
-    QByteArray bytes;
-    const std::optional<char> last = lastByte(path);
-    if (!last)
-        bytes += Cp1252::encode(HistoryLine::header()) + "\r\n";
-    else if (*last != '\n')
-        bytes += "\r\n"; // a line cut short by an earlier crash stays apart
+    QByteArray lines;
     for (const Answer &answer : answers)
-        bytes += Cp1252::encode(HistoryLine::format(answer)) + "\r\n";
-    const SafeFile::Result result = SafeFile::append(path, bytes);
+        lines += Cp1252::encode(HistoryLine::format(answer)) + "\r\n";
+    const SafeFile::Result result = SafeFile::append(path, [&lines](std::optional<char> last) {
+        if (!last)
+            return Cp1252::encode(HistoryLine::header()) + "\r\n" + lines;
+        if (*last == '\r')
+            return "\n" + lines; // the CR of the last line gets its LF
+        if (*last != '\n')
+            return "\r\n" + lines; // a line cut short by an earlier crash stays apart
+        return lines;
+    });
     tellFailure(result, path, errorText);
     return result == SafeFile::Result::Written;
 }
 
-bool rewrite(const QString &path, const QList<Answer> &answers, QString *errorText)
+bool trim(const QString &path, QString *errorText)
 {
-    QStringList lines;
-    lines.reserve(answers.size() + 1);
-    lines << HistoryLine::header();
-    for (const Answer &answer : answers)
-        lines << HistoryLine::format(answer);
-    const SafeFile::Result result = TextLines::write(path, lines);
+    // Counting lines is quick; the first one is the header.
+    if (lineCount(path) - 1 <= MaxAnswers)
+        return true;
+    bool whole = false;
+    const auto bytes = tail(path, MaxReadBytes, &whole);
+    if (!bytes)
+        return true;
+    const QList<QByteArrayView> lines = TextLines::linesWithEnds(*bytes);
+    const auto isAnswer = [](QByteArrayView line) {
+        return HistoryLine::parse(TextLines::withoutEnd(line)).has_value();
+    };
+    // The oldest answer kept, and whether an older one goes.
+    qsizetype firstKept = lines.size();
+    for (int kept = 0; firstKept > 0 && kept < MaxAnswers;) {
+        if (isAnswer(lines[--firstKept]))
+            ++kept;
+    }
+    QByteArray trimmed;
+    bool dropped = !whole;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < firstKept && isAnswer(lines[i]))
+            dropped = true;
+        else
+            trimmed += lines[i];
+    }
+    if (!dropped)
+        return true;
+    const SafeFile::Result result = SafeFile::write(path, trimmed);
     tellFailure(result, path, errorText);
     return result == SafeFile::Result::Written;
 }

@@ -6,10 +6,11 @@
 #include <QString>
 
 // The history file on disk. Only a regular file is read or appended to, so a
-// folder or a pipe in its place never blocks the program.
+// folder or a pipe in its place never blocks the program. CR LF, LF and a
+// lone CR all end a line.
 namespace HistoryFile {
 
-// The answers the file keeps: older ones are dropped when it is rewritten.
+// The answers the file keeps: older ones are dropped when it is trimmed.
 inline constexpr int MaxAnswers = 50000;
 // Only the end of a bigger file is read.
 inline constexpr qint64 MaxReadBytes = 32 * 1024 * 1024;
@@ -25,13 +26,17 @@ Contents read(const QString &path);
 // The lines of the file, readable or not: a quick upper bound of its answers.
 qsizetype lineCount(const QString &path);
 
-// Adds the answers at the end of the file, starting it with its header line
-// when it is new. A failed write takes back what it wrote, so the file stays
-// as it was; errorText then gets the message of the program's other files.
+// Adds the answers at the end of the file in one write, starting it with its
+// header line when it is new. A failed write takes back what it wrote, so the
+// file stays as it was; errorText then gets the message of the program's
+// other files.
 bool append(const QString &path, const QList<Answer> &answers, QString *errorText = nullptr);
 
-// Replaces the file by the header and these answers; the old file stays
-// whole until the new one is complete.
-bool rewrite(const QString &path, const QList<Answer> &answers, QString *errorText = nullptr);
+// When the file holds more than MaxAnswers answers, rewrites it without the
+// oldest ones. Every line that is not an answer (the header, a line the
+// program cannot read) stays where it was: those bytes are the user's. Of a
+// file larger than MaxReadBytes only the end that is read is kept. On
+// failure the file stays as it was and errorText gets the message.
+bool trim(const QString &path, QString *errorText = nullptr);
 
 } // namespace HistoryFile

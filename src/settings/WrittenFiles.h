@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QString>
 #include <QStringList>
 
-// The files of the sys folder that the program writes itself.
+// The files the program writes: the settings, the choice of tables, the
+// operator lists and sound sets beside them in sys, the history of answers.
 namespace WrittenFiles {
 
-QStringList names();
-
-// Removes the temporary files that a save interrupted by a crash or a
-// power cut left beside them; nothing else in the folder is touched.
-void removeInterruptedSaves(const QString &appDir);
+// Removes the temporary files that saves interrupted by a crash or a power
+// cut left beside these files; nothing a person made is touched.
+void removeInterruptedSaves(const QStringList &files);
 
 } // namespace WrittenFiles

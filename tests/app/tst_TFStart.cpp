@@ -122,6 +122,7 @@ private slots:
     void quitShowsLoudspeakerOnlyWithSound_data();
     void quitShowsLoudspeakerOnlyWithSound();
     void quitEndsEvenWhenFilesCannotBeWritten();
+    void sessionEndSavesWithoutAMessageBox();
     void switchesLanguageAtOnce();
     void switchedLanguageIsWrittenOnlyAtQuit();
     void quitBeforeTheDrillWindowKeepsTheStoredOperator();
@@ -456,6 +457,25 @@ void tst_TFStart::quitEndsEvenWhenFilesCannotBeWritten()
     QCOMPARE(program.recorder.messages,
              (QStringList{u"Cannot create file "_s + native(u"sys/choices.txt"_s),
                           u"Cannot create file "_s + native(u"sys/multable.ini"_s)}));
+}
+
+// The desktop asks the program to save before the session ends: what Quit
+// writes is written, a failure goes to the error output, as nobody may be
+// there to close a message box; the program goes on.
+void tst_TFStart::sessionEndSavesWithoutAMessageBox()
+{
+    Program program("[SON]\r\nBouton=0\r\n", "3\r\n");
+    QVERIFY(program.open());
+    program.click(5);
+    program.dir.remove(u"sys/multable.ini"_s);
+    QVERIFY(QDir().mkpath(program.dir.path(u"sys/multable.ini"_s)));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(u"Cannot create file "_s
+                                                  + QDir::toNativeSeparators(program.dir.path(u"sys/multable.ini"_s))));
+    program.start_window()->saveForSessionEnd();
+
+    QCOMPARE(program.dir.read(u"sys/choices.txt"_s), QByteArray("3\r\n5\r\n"));
+    QCOMPARE(program.recorder.messages, QStringList());
+    QVERIFY(!program.start_window()->hasQuit());
 }
 
 void tst_TFStart::switchesLanguageAtOnce()

@@ -43,7 +43,7 @@ class tst_DrillHistory : public QObject
 private slots:
     void eachJudgementIsKept_data();
     void eachJudgementIsKept();
-    void answersReachTheFileWhenTheDrillCloses();
+    void answersReachTheFileAsTheyAreJudged();
 };
 
 void tst_DrillHistory::eachJudgementIsKept_data()
@@ -108,20 +108,24 @@ void tst_DrillHistory::eachJudgementIsKept()
     QCOMPARE(kept.date, QDate::currentDate());
     QVERIFY(kept.milliseconds >= 0);
     QVERIFY2(kept.milliseconds < 60'000, qPrintable(QString::number(kept.milliseconds)));
-    QVERIFY(history.hasUnsaved());
+    QCOMPARE(HistoryFile::read(program.dir.path(DataFiles::history())).answers, history.answers());
 }
 
-void tst_DrillHistory::answersReachTheFileWhenTheDrillCloses()
+// Not at the drill's close: a logout or a crash in the middle of a drill
+// loses no answer.
+void tst_DrillHistory::answersReachTheFileAsTheyAreJudged()
 {
     DrillProgram program;
+    const QString path = program.dir.path(DataFiles::history());
     const Fact first = questionOnScreen(program.state());
     program.answer(program.expected());
+    QCOMPARE(HistoryFile::read(path).answers.size(), 1);
     program.answer(u"100"_s);
-    QVERIFY(!program.dir.exists(DataFiles::history()));
+    QCOMPARE(HistoryFile::read(path).answers.size(), 2);
 
     QTest::mouseClick(program.find<QPushButton>(u"BitBtn1"_s), Qt::LeftButton);
     QVERIFY(!program.drill->isVisible());
-    const HistoryFile::Contents saved = HistoryFile::read(program.dir.path(DataFiles::history()));
+    const HistoryFile::Contents saved = HistoryFile::read(path);
     QCOMPARE(saved.answers.size(), 2);
     QCOMPARE(saved.answers.first().fact, first);
     QCOMPARE(saved.answers.first().verdict, Verdict::Right);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -438,15 +439,19 @@ void tst_HostileFiles::longFileContentIsCutInMessages()
     QVERIFY(control<QCheckBox>(program.windows->FStart, u"CheckBox4"_s)->isChecked());
 }
 
+// What saves cut short by a crash left goes at the next start, the 2 MB of
+// a history being trimmed too; a person's backup copies, named alike, stay.
 void tst_HostileFiles::leftoversOfInterruptedSavesAreRemoved()
 {
     SoundProgram program(0);
-    const QStringList leftovers{u"sys/multable.ini.Ab12Cd"_s, u"sys/choices.txt.000000"_s,
-                                u"sys/Sound3.txt.zZzZzZ"_s};
-    const QStringList kept{u"sys/multable.ini.bak"_s, u"sys/notes.txt.Ab12Cd"_s,
-                           u"sys/multable.ini.Ab12Cde"_s};
+    QStringList leftovers;
+    for (const QString &file : {Settings, Choices, u"sys/Sound3.txt"_s, u"sys/history.txt"_s})
+        leftovers << u"sys/"_s + SafeFile::temporaryName(QFileInfo(file).fileName());
+    const QStringList kept{u"sys/multable.ini.backup"_s, u"sys/choices.txt.Backup"_s, u"sys/Sound1.txt.june24"_s,
+                           u"sys/multable.ini.bak"_s,    u"sys/notes.txt.Ab12Cd"_s,   u"sys/multable.ini.Ab12Cde"_s};
     for (const QString &file : leftovers + kept)
         program.dir.write(file, "x");
+    program.dir.write(leftovers.last(), QByteArray(2 * 1024 * 1024, 'h'));
     runTo(program, Step::Create);
     for (const QString &file : leftovers)
         QVERIFY2(!program.dir.exists(file), qPrintable(file));

@@ -55,12 +55,16 @@ private slots:
     void fileFormat();
     void appendKeepsWhatWasThere();
     void appendAfterACutLine();
+    void appendAfterAnyLineEnd_data();
+    void appendAfterAnyLineEnd();
+    void eachAnswerIsWrittenAsItIsAdded();
     void damagedLinesAreSkipped();
     void hugeFileIsReadFromItsEnd();
     void notARegularFile_data();
     void notARegularFile();
     void trimsToTheLastAnswers();
     void longFileKeepsItsLastAnswers();
+    void trimKeepsLinesItCannotRead();
     void failedSaveKeepsTheAnswers();
     void answersIncludeTheUnsaved();
     void keepsOnlyWhatReadsBack();
@@ -162,6 +166,53 @@ void tst_HistoryFile::appendAfterACutLine()
     QCOMPARE(answers.last(), answer(9, 9));
 }
 
+void tst_HistoryFile::appendAfterAnyLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("answers");
+    const QByteArray header = "date\ttime\ttable\tmultiplicator\tsign\tanswer\tverdict\tms";
+    const QByteArray line = "2026-03-14\t16:05:09\t7\t8\tx\t56\tright\t1500";
+    QTest::newRow("last line ends in a lone CR") << header + "\r\n" + line + "\r" << 1;
+    QTest::newRow("every line ends in a lone CR") << header + "\r" + line + "\r" + line + "\r" << 2;
+    QTest::newRow("LF line ends") << header + "\n" + line + "\n" << 1;
+    QTest::newRow("last line without an end") << header + "\r\n" + line << 1;
+}
+
+// Some editors leave a lone CR, or no line end at all: the answers of the
+// file read, and the next one stays on a line of its own.
+void tst_HistoryFile::appendAfterAnyLineEnd()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, answers);
+    AppDirFixture dir;
+    dir.write(HistoryPath, file);
+    QCOMPARE(HistoryFile::read(dir.path(HistoryPath)).answers.size(), answers);
+    History history;
+    history.setFile(dir.path(HistoryPath));
+    history.add(answer(9, 9));
+    QVERIFY(history.save());
+    const auto saved = HistoryFile::read(dir.path(HistoryPath)).answers;
+    QCOMPARE(saved.size(), answers + 1);
+    QCOMPARE(saved.first(), answer(7, 8));
+    QCOMPARE(saved.last(), answer(9, 9));
+    QVERIFY(dir.read(HistoryPath).startsWith(file));
+}
+
+// A crash, a logout or a power cut after an answer loses nothing: each
+// answer is in the file as soon as the drill tells it.
+void tst_HistoryFile::eachAnswerIsWrittenAsItIsAdded()
+{
+    AppDirFixture dir;
+    dir.write(HistoryPath, lines(2));
+    History history;
+    history.setFile(dir.path(HistoryPath));
+    history.add(answer(3, 3));
+    QCOMPARE(dir.read(HistoryPath), lines(2) + "2026-03-14\t16:05:09\t3\t3\tx\t9\tright\t1500\r\n");
+    history.add(answer(4, 4));
+    QCOMPARE(HistoryFile::read(dir.path(HistoryPath)).answers.size(), 4);
+    QVERIFY(!history.hasUnsaved());
+}
+
 void tst_HistoryFile::damagedLinesAreSkipped()
 {
     AppDirFixture dir;
@@ -261,6 +312,32 @@ void tst_HistoryFile::longFileKeepsItsLastAnswers()
     QCOMPARE(answers[answers.size() - 2].milliseconds, 199999);
     QCOMPARE(answers.last(), answer(1, 1));
     QCOMPARE(history.answers(), answers);
+}
+
+// The header, a note and a damaged line are the user's bytes: the trim
+// drops the oldest answers around them and keeps them where they were.
+void tst_HistoryFile::trimKeepsLinesItCannotRead()
+{
+    AppDirFixture dir;
+    const QString path = dir.path(HistoryPath);
+    QByteArray bytes = lines(HistoryFile::MaxAnswers);
+    bytes.insert(bytes.indexOf("\tright\t0\r\n") + 10, "2026-03-14\t16:0\r\n");
+    bytes.insert(bytes.indexOf("\r\n") + 2, "Lucas, CM1\r\n");
+    dir.write(HistoryPath, bytes);
+    History history;
+    history.setFile(path);
+    history.add(answer(12, 12));
+    history.add(answer(12, 11));
+    QVERIFY(history.save());
+
+    const QList<QByteArray> kept = dir.read(HistoryPath).split('\n');
+    QCOMPARE(kept[0], "date\ttime\ttable\tmultiplicator\tsign\tanswer\tverdict\tms\r");
+    QCOMPARE(kept[1], "Lucas, CM1\r");
+    QCOMPARE(kept[2], "2026-03-14\t16:0\r");
+    QVERIFY(kept[3].endsWith("\tright\t2\r")); // the two oldest answers are gone
+    const auto answers = HistoryFile::read(path).answers;
+    QCOMPARE(answers.size(), HistoryFile::MaxAnswers);
+    QCOMPARE(answers.last(), answer(12, 11));
 }
 
 void tst_HistoryFile::failedSaveKeepsTheAnswers()
