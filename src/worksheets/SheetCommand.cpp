@@ -1,5 +1,6 @@
 #include "SheetCommand.h"
 
+#include "PdfTarget.h"
 #include "SheetCommandLine.h"
 #include "WeakFactSheet.h"
 #include "Worksheets.h"
@@ -70,6 +71,13 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
         return BadArgument;
     }
     const SheetRequest &command = *parsed.request;
+    const QString historyPath = appDir + DataFiles::history();
+    const PdfTarget::Checked target
+        = PdfTarget::check(command.pdfPath, {appDir, QFileInfo(historyPath).absolutePath()}, command.force);
+    if (!target.refusal.isEmpty()) {
+        err << u"numerillo: "_s << target.refusal << u'\n';
+        return Failed;
+    }
 
     const ProfileFile settings(appDir + DataFiles::settings());
     AppSettings saved;
@@ -88,14 +96,16 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     request.set.nameLine = command.nameLine.value_or(saved.nameLine);
     std::optional<QList<Fact>> weakFacts;
     if (command.sheet == WorksheetKind::WeakFacts)
-        weakFacts = WeakFactSheet::facts(HistoryFile::read(appDir + DataFiles::history()).answers,
+        weakFacts = WeakFactSheet::facts(HistoryFile::read(historyPath).answers,
                                          QDate::currentDate());
     const bool drawsTables = command.sheet == WorksheetKind::Random
                              || (command.sheet == WorksheetKind::WeakFacts && !weakFacts);
     Random::seedFromClock();
     if (command.sheet == WorksheetKind::Random || command.sheet == WorksheetKind::WeakFacts) {
-        const QList<int> tables = command.tables.value_or(
-            drawsTables && !command.seed ? savedTables(appDir, err) : QList<int>());
+        // The saved choice is read only when it is needed.
+        const QList<int> tables = command.tables      ? *command.tables
+                                  : drawsTables && !command.seed ? savedTables(appDir, err)
+                                                                 : QList<int>();
         if (drawsTables && !command.seed && tables.isEmpty()) {
             err << u"numerillo: no tables are chosen: give them with --tables\n"_s << SheetCommandLine::usage();
             return BadArgument;
@@ -118,13 +128,15 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     else
         pages = worksheets.makeFixed(command.sheet, texts, request.set);
 
-    const SafeFile::Result written = ReportPdf::write(command.pdfPath, u"Numerillo"_s, pages);
+    const SafeFile::Result written = ReportPdf::write(target.path, u"Numerillo"_s, pages);
     if (written != SafeFile::Result::Written) {
         const QString reason = written == SafeFile::Result::CannotCreate ? u"the file cannot be made"_s
                                                                         : u"writing it failed"_s;
         err << u"numerillo: cannot write %1: %2\n"_s.arg(QDir::toNativeSeparators(command.pdfPath), reason);
         return Failed;
     }
+    const QString count = pages.size() == 1 ? u"1 page"_s : u"%1 pages"_s.arg(pages.size());
+    out << u"Wrote %1 to %2\n"_s.arg(count, QDir::toNativeSeparators(QFileInfo(target.path).absoluteFilePath()));
     return 0;
 }
 

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Help = u"help"_s;
-const QStringList Flags = {u"crossed"_s, u"not-crossed"_s, u"answers"_s, u"name-line"_s, u"no-name-line"_s};
+const QStringList Flags = {u"crossed"_s,      u"not-crossed"_s, u"answers"_s,
+                           u"name-line"_s,    u"no-name-line"_s, u"force"_s};
 const QStringList Valued = {u"pdf"_s,  u"sheet"_s,    u"tables"_s, u"operator"_s,
                             u"from"_s, u"language"_s, u"copies"_s, u"seed"_s};
 // What the seed brings, and so may not be given beside it.
@@ -105,7 +106,7 @@ QString usage()
     return u"usage: numerillo --pdf FILE --sheet random|without|with|grid|blank-grid|weak [--tables 2,5,7]\n"
            "                 [--operator multiply|divide|alternate|random] [--crossed|--not-crossed]\n"
            "                 [--from N] [--language en|fr|nl|de|it|es|New] [--copies N] [--seed CODE]\n"
-           "                 [--answers] [--name-line|--no-name-line]\n"
+           "                 [--answers] [--name-line|--no-name-line] [--force]\n"
            "Writes worksheets to the PDF file FILE, one per page, and opens no window.\n"
            "What is not given comes from the saved choice of tables and the saved settings.\n"
            "  --sheet         blank-grid is the grid without its products; weak is a random\n"
@@ -124,6 +125,7 @@ QString usage()
            "  --answers       adds an answer key for each random or weak sheet after the sheets\n"
            "  --name-line     puts name, date and score lines at the top of each sheet;\n"
            "  --no-name-line  leaves them out\n"
+           "  --force         writes over FILE even when it is not a PDF file\n"
            "Options may be written with one dash or two, each at most once.\n"_s;
 }
 
@@ -173,6 +175,7 @@ Parsed parse(const QStringList &arguments)
     command.nameLine = eitherFlag(parser, u"name-line"_s, u"no-name-line"_s, error);
     if (!error.isEmpty())
         return {std::nullopt, error};
+    command.force = parser.isSet(u"force"_s);
     if (parser.isSet(u"from"_s)) {
         command.smallestMultiplicator = wholeNumber(parser.value(u"from"_s), 1, 12);
         if (!command.smallestMultiplicator)

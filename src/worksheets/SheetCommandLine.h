@@ -28,6 +28,7 @@ struct SheetRequest
     std::optional<SheetCode::Typed> seed;
     bool answers = false;
     std::optional<bool> nameLine;         // --name-line or --no-name-line
+    bool force = false;                   // writes over an existing file that is not a PDF
 };
 
 // The command line that writes worksheets to a PDF file without opening a

@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -68,6 +70,50 @@ struct Program
     QString pdf(const QString &name = u"out.pdf"_s) const { return dir.path(name); }
 
     AppDirFixture dir;
+};
+
+// A folder apart from the program's, for "outside/..." paths.
+struct Places
+{
+    explicit Places(const Program &program)
+        : program(program)
+    {
+        QDir().mkpath(outside.path() + u"/outside"_s);
+        write(u"outside/notes.txt"_s, "my notes\r\n");
+        write(u"outside/old.pdf"_s, "%PDF-1.4 an old worksheet");
+        write(u"sys/history.txt"_s, "date\ttime\ttable\tmultiplicator\tsign\tanswer\tverdict\tms\r\n");
+    }
+    QString path(const QString &relative) const
+    {
+        return relative.startsWith(u"outside/"_s) ? outside.filePath(relative) : program.dir.path(relative);
+    }
+    void write(const QString &relative, const QByteArray &bytes) const
+    {
+        QFile file(path(relative));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("Cannot write %s", qPrintable(relative));
+    }
+    QByteArray read(const QString &relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Makes the target a link to the other file, when there is one.
+    bool link(const QString &target, const QString &linkTo) const
+    {
+        return linkTo.isEmpty() || QFile::link(path(linkTo), path(target));
+    }
+    // Writes the grid to the target.
+    Run writeTo(const QString &target, bool force) const
+    {
+        QStringList arguments{u"--pdf"_s, path(target), u"--sheet"_s, u"grid"_s};
+        if (force)
+            arguments << u"--force"_s;
+        return program.run(arguments);
+    }
+
+    const Program &program;
+    QTemporaryDir outside;
 };
 
 QStringList pdfPages(const QString &path)
@@ -141,6 +187,11 @@ private slots:
     void crossingFromTheSettingsUnlessGiven();
     void commandLine_data();
     void commandLine();
+    void tablesOnTheCommandLineNeedNoChoiceFile();
+    void refusesToWriteOver_data();
+    void refusesToWriteOver();
+    void writesOver_data();
+    void writesOver();
 };
 
 void tst_SheetCommand::initTestCase()
@@ -630,6 +681,83 @@ void tst_SheetCommand::commandLine()
     if (pages > 0)
         QCOMPARE(pdfPages(program.pdf()).size(), pages);
     QCOMPARE(program.dir.read(u"sys/multable.ini"_s), Settings);
+}
+
+// The saved choice is not read when the tables are given.
+void tst_SheetCommand::tablesOnTheCommandLineNeedNoChoiceFile()
+{
+    const Program program;
+    program.dir.remove(u"sys/choices.txt"_s);
+    const Run run = program.run({u"--pdf"_s, program.pdf(), u"--sheet"_s, u"random"_s, u"--tables"_s, u"2"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(!program.dir.exists(u"sys/choices.txt"_s));
+}
+
+void tst_SheetCommand::refusesToWriteOver_data()
+{
+    QTest::addColumn<QString>("target"); // in the program folder, or "outside/..."
+    QTest::addColumn<QString>("linkTo"); // the target is a link to this file
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the settings, forced") << u"sys/multable.ini"_s << QString() << true << u"own files"_s;
+    QTest::newRow("the history, forced") << u"sys/history.txt"_s << QString() << true << u"own files"_s;
+    QTest::newRow("a text file") << u"outside/notes.txt"_s << QString() << false << u"--force"_s;
+    QTest::newRow("a link to the settings") << u"outside/sheets.pdf"_s << u"sys/multable.ini"_s << true
+                                            << u"out of its folder"_s;
+    QTest::newRow("a link to a PDF elsewhere") << u"sheets.pdf"_s << u"outside/old.pdf"_s << false
+                                               << u"out of its folder"_s;
+}
+
+// Nothing is written, and the message says why.
+void tst_SheetCommand::refusesToWriteOver()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, linkTo);
+    QFETCH(bool, force);
+    QFETCH(QString, reason);
+    const Program program;
+    const Places places(program);
+    QVERIFY(places.link(target, linkTo));
+    const QString written = linkTo.isEmpty() ? target : linkTo;
+    const QByteArray before = places.read(written);
+
+    const Run run = places.writeTo(target, force);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(u"numerillo: "_s) && run.err.contains(reason), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(places.read(written), before);
+    QCOMPARE(QFileInfo(places.path(target)).isSymLink(), !linkTo.isEmpty());
+}
+
+void tst_SheetCommand::writesOver_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("linkTo");
+    QTest::addColumn<bool>("force");
+    QTest::newRow("an older worksheet") << u"outside/old.pdf"_s << QString() << false;
+    QTest::newRow("a text file, forced") << u"outside/notes.txt"_s << QString() << true;
+    QTest::newRow("a link within its folder") << u"outside/latest.pdf"_s << u"outside/old.pdf"_s << false;
+    QTest::newRow("a new file beside the program") << u"new.pdf"_s << QString() << false;
+}
+
+// The worksheet goes where it was asked, and the output says where.
+void tst_SheetCommand::writesOver()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, linkTo);
+    QFETCH(bool, force);
+    const Program program;
+    const Places places(program);
+    QVERIFY(places.link(target, linkTo));
+
+    const Run run = places.writeTo(target, force);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QString written = QFileInfo(places.path(linkTo.isEmpty() ? target : linkTo)).canonicalFilePath();
+    QCOMPARE(run.out, u"Wrote 1 page to %1\n"_s.arg(QDir::toNativeSeparators(written)));
+    QCOMPARE(pdfPages(written).size(), 1);
+    QCOMPARE(QFileInfo(places.path(target)).isSymLink(), !linkTo.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SheetCommand)
