@@ -3,7 +3,8 @@
 
 A pupil practises on most days of the last few weeks, mostly the tables 2 to
 9, and gets better and quicker at the facts they meet often. The file has the
-format of sys/history.txt: Windows-1252, CR LF, tab-separated columns.
+format of sys/history.txt: Windows-1252, CR LF, tab-separated columns, and
+every line it writes is one that Numerillo reads.
 
 Usage: scripts/make-sample-history.py FILE [--weeks N] [--answers-per-day N] [--seed N]
 """
@@ -49,7 +50,10 @@ def main():
             elif right:
                 verdict, answer = "right", str(expected)
             else:
-                verdict, answer = "wrong", str(expected + rng.choice([-1, 1]) * rng.randint(1, 3))
+                # A slip of 1 to 3 either way, never below 0: the file holds digits only.
+                slip = rng.randint(1, 3)
+                wrong = expected - slip if expected >= slip and rng.random() < 0.5 else expected + slip
+                verdict, answer = "wrong", str(wrong)
             lines.append("\t".join([moment.strftime("%Y-%m-%d"), moment.strftime("%H:%M:%S"),
                                     str(table), str(multiplicator), "\u00f7" if divide else "x",
                                     answer, verdict, str(ms)]))
