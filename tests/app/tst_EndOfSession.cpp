@@ -72,7 +72,7 @@ int runProgram(int argc, char *argv[])
 
 QByteArray delivered(const QString &name)
 {
-    QFile file(QStringLiteral(NUMERILLO_SOURCE_DIR "/data/sys/") + name);
+    QFile file(QStringLiteral(NUMERILLO_PROGRAM_DIR "/sys/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
