@@ -188,10 +188,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void tablesOnTheCommandLineNeedNoChoiceFile();
-    void refusesToWriteOver_data();
-    void refusesToWriteOver();
-    void writesOver_data();
-    void writesOver();
+    void writesOnlyWhereItMay_data();
+    void writesOnlyWhereItMay();
 };
 
 void tst_SheetCommand::initTestCase()
@@ -694,12 +692,12 @@ void tst_SheetCommand::tablesOnTheCommandLineNeedNoChoiceFile()
     QVERIFY(!program.dir.exists(u"sys/choices.txt"_s));
 }
 
-void tst_SheetCommand::refusesToWriteOver_data()
+void tst_SheetCommand::writesOnlyWhereItMay_data()
 {
     QTest::addColumn<QString>("target"); // in the program folder, or "outside/..."
     QTest::addColumn<QString>("linkTo"); // the target is a link to this file
     QTest::addColumn<bool>("force");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("refusal"); // a word of the message; empty when written
     QTest::newRow("the settings, forced") << u"sys/multable.ini"_s << QString() << true << u"own files"_s;
     QTest::newRow("the history, forced") << u"sys/history.txt"_s << QString() << true << u"own files"_s;
     QTest::newRow("a text file") << u"outside/notes.txt"_s << QString() << false << u"--force"_s;
@@ -707,15 +705,21 @@ void tst_SheetCommand::refusesToWriteOver_data()
                                             << u"out of its folder"_s;
     QTest::newRow("a link to a PDF elsewhere") << u"sheets.pdf"_s << u"outside/old.pdf"_s << false
                                                << u"out of its folder"_s;
+    QTest::newRow("an older worksheet") << u"outside/old.pdf"_s << QString() << false << QString();
+    QTest::newRow("a text file, forced") << u"outside/notes.txt"_s << QString() << true << QString();
+    QTest::newRow("a link within its folder") << u"outside/latest.pdf"_s << u"outside/old.pdf"_s << false
+                                              << QString();
+    QTest::newRow("a new file beside the program") << u"new.pdf"_s << QString() << false << QString();
 }
 
-// Nothing is written, and the message says why.
-void tst_SheetCommand::refusesToWriteOver()
+// The worksheet goes where it was asked, and the output says where; or
+// nothing is written, and the message says why.
+void tst_SheetCommand::writesOnlyWhereItMay()
 {
     QFETCH(QString, target);
     QFETCH(QString, linkTo);
     QFETCH(bool, force);
-    QFETCH(QString, reason);
+    QFETCH(QString, refusal);
     const Program program;
     const Places places(program);
     QVERIFY(places.link(target, linkTo));
@@ -723,41 +727,19 @@ void tst_SheetCommand::refusesToWriteOver()
     const QByteArray before = places.read(written);
 
     const Run run = places.writeTo(target, force);
-    QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.startsWith(u"numerillo: "_s) && run.err.contains(reason), qPrintable(run.err));
-    QCOMPARE(run.out, QString());
-    QCOMPARE(places.read(written), before);
     QCOMPARE(QFileInfo(places.path(target)).isSymLink(), !linkTo.isEmpty());
-}
-
-void tst_SheetCommand::writesOver_data()
-{
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("linkTo");
-    QTest::addColumn<bool>("force");
-    QTest::newRow("an older worksheet") << u"outside/old.pdf"_s << QString() << false;
-    QTest::newRow("a text file, forced") << u"outside/notes.txt"_s << QString() << true;
-    QTest::newRow("a link within its folder") << u"outside/latest.pdf"_s << u"outside/old.pdf"_s << false;
-    QTest::newRow("a new file beside the program") << u"new.pdf"_s << QString() << false;
-}
-
-// The worksheet goes where it was asked, and the output says where.
-void tst_SheetCommand::writesOver()
-{
-    QFETCH(QString, target);
-    QFETCH(QString, linkTo);
-    QFETCH(bool, force);
-    const Program program;
-    const Places places(program);
-    QVERIFY(places.link(target, linkTo));
-
-    const Run run = places.writeTo(target, force);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(u"numerillo: "_s) && run.err.contains(refusal), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(places.read(written), before);
+        return;
+    }
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    const QString written = QFileInfo(places.path(linkTo.isEmpty() ? target : linkTo)).canonicalFilePath();
-    QCOMPARE(run.out, u"Wrote 1 page to %1\n"_s.arg(QDir::toNativeSeparators(written)));
-    QCOMPARE(pdfPages(written).size(), 1);
-    QCOMPARE(QFileInfo(places.path(target)).isSymLink(), !linkTo.isEmpty());
+    const QString path = QFileInfo(places.path(written)).canonicalFilePath();
+    QCOMPARE(run.out, u"Wrote 1 page to %1\n"_s.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(pdfPages(path).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SheetCommand)
