@@ -3,6 +3,7 @@
 // 0) or running, its gauge shown (argument 1).
 #include "BenchmarkMain.h"
 #include "app/WindowSet.h"
+#include "drill/Marking.h"
 #include "drill/TFCalculator.h"
 
 #include <QApplication>
@@ -57,7 +58,8 @@ void judgeAndPoseNext(benchmark::State &state)
         right = !right;
     }
     drill->hide();
-    state.counters["mark"] = windows.drill.state().Mark;
+    const DrillState &drilled = windows.drill.state();
+    state.counters["mark"] = Marking::markTenths(drilled.ErrorCount, drilled.OperationCount) / 10.0;
 }
 
 } // namespace

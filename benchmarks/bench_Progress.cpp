@@ -2,6 +2,7 @@
 // answer, and saving a drill's answers at its close, offscreen.
 #include "BenchmarkMain.h"
 #include "app/WindowSet.h"
+#include "facts/Limits.h"
 #include "history/History.h"
 #include "history/HistoryFile.h"
 #include "progress/TFProgress.h"
@@ -63,7 +64,7 @@ void saveDrillAnswers(const Folder &folder, benchmark::State &state)
 
 void openProgressWindow(benchmark::State &state)
 {
-    Folder folder(HistoryFile::MaxAnswers);
+    Folder folder(Limits::MaxHistoryAnswers);
     WindowSet windows(folder.dir.path());
     windows.context.LanguageCode = QStringLiteral("en");
     TFProgress progress(windows.context);
@@ -80,7 +81,7 @@ BENCHMARK(openProgressWindow)->Unit(benchmark::kMillisecond);
 
 void buildModel(benchmark::State &state)
 {
-    const QList<Answer> all = answers(HistoryFile::MaxAnswers);
+    const QList<Answer> all = answers(Limits::MaxHistoryAnswers);
     for (auto _ : state)
         benchmark::DoNotOptimize(ProgressModel(all, QDate::currentDate()));
 }
@@ -90,7 +91,7 @@ BENCHMARK(buildModel)->Unit(benchmark::kMillisecond);
 // its size: what each turn appends is taken back untimed.
 void addOneAnswer(benchmark::State &state)
 {
-    Folder folder(HistoryFile::MaxAnswers - 1000);
+    Folder folder(Limits::MaxHistoryAnswers - 1000);
     const qint64 size = QFileInfo(folder.history()).size();
     History history;
     history.setFile(folder.history());
@@ -108,7 +109,7 @@ BENCHMARK(addOneAnswer)->Unit(benchmark::kMicrosecond);
 // The file keeps its size: what each turn appends is taken back untimed.
 void appendDrillAnswers(benchmark::State &state)
 {
-    Folder folder(HistoryFile::MaxAnswers - 1000);
+    Folder folder(Limits::MaxHistoryAnswers - 1000);
     const qint64 size = QFileInfo(folder.history()).size();
     for (auto _ : state) {
         saveDrillAnswers(folder, state);
@@ -122,7 +123,7 @@ BENCHMARK(appendDrillAnswers)->Unit(benchmark::kMillisecond);
 // A full file is rewritten with its last answers.
 void trimFullHistory(benchmark::State &state)
 {
-    Folder folder(HistoryFile::MaxAnswers);
+    Folder folder(Limits::MaxHistoryAnswers);
     for (auto _ : state)
         saveDrillAnswers(folder, state);
 }

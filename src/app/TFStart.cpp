@@ -30,7 +30,6 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QKeyEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,7 +124,7 @@ void TFStart::SetConfig(const ProfileFile &settings)
     if (const auto lines = TextLines::read(choicePath))
         LBTmp = *lines;
     else
-        Messages::show(u"Cannot open file %1"_s.arg(QDir::toNativeSeparators(choicePath)));
+        Messages::showCannotOpen(choicePath);
 
     GradientSpec background;
     SettingsFile::read(settings, context().settings, background);
@@ -145,7 +144,7 @@ void TFStart::tickChosenTables()
 void TFStart::LoadCaptions()
 {
     const CaptionTexts texts = CaptionTexts::load(context().languageFile(), Section);
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < int(ui.CheckBoxes.size()); ++i)
         ui.CheckBoxes[i]->setText(texts.text(QString::fromLatin1(TableKeys[i])));
     ui.BitBtn3->setText(texts.text(u"vSelectAllBtn"_s));
     ui.BitBtn4->setText(texts.text(u"vInverseSelBtn"_s));

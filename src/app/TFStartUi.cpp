@@ -86,7 +86,7 @@ void TFStartUi::buildTables()
     Panel1->resize(PanelSize);
     GroupBox1->setGeometry(23, 8, 442, 281);
 
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < int(CheckBoxes.size()); ++i) {
         QCheckBox *box = makeNamed<QCheckBox>(GroupBox1, u"CheckBox%1"_s.arg(i + 1));
         box->setProperty("tag", i + 1);
         box->setGeometry(i < 6 ? 18 : 116, 26 + (i % 6) * 26, 96, 22);

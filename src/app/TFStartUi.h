@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facts/Limits.h"
+
 #include <array>
 
 class HelpPanel;
@@ -29,7 +31,7 @@ struct TFStartUi
     TGradient *Gradient1;
     QFrame *Panel1;
     QGroupBox *GroupBox1;
-    std::array<QCheckBox *, 12> CheckBoxes; // CheckBox1 to CheckBox12, tagged with their table
+    std::array<QCheckBox *, Limits::Factors.largest> CheckBoxes; // CheckBox1 to CheckBox12, tagged with their table
     QPushButton *BitBtn3;
     QPushButton *BitBtn4;
     QLabel *Image4;

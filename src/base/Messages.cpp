@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,16 @@ void showFailure(SafeFile::Result result, const QString &path)
 {
     if (result != SafeFile::Result::Written)
         show(SafeFile::failureText(result, path));
+}
+
+void showCannotOpen(const QString &path)
+{
+    show(cannotOpenText(path));
+}
+
+QString cannotOpenText(const QString &path)
+{
+    return u"Cannot open file %1"_s.arg(QDir::toNativeSeparators(path));
 }
 
 void beep()

@@ -20,6 +20,9 @@ void show(const QString &text);
 bool ask(const QString &text);
 // The message of a failed write; nothing when the file was written.
 void showFailure(SafeFile::Result result, const QString &path);
+// The message of a file that could not be read, and its text.
+void showCannotOpen(const QString &path);
+QString cannotOpenText(const QString &path);
 // The system's default beep.
 void beep();
 

@@ -4,6 +4,7 @@
 #include "Marking.h"
 #include "QuestionGenerator.h"
 #include "base/AppContext.h"
+#include "facts/Limits.h"
 
 #include <QLocale>
 
@@ -374,7 +375,7 @@ void DrillSession::changeThinkTime(int seconds)
 
 void DrillSession::changeDisplayStep(int step)
 {
-    m_context.settings.displayStep = qint8(DrillTimers::displayPositionInRange(step));
+    m_context.settings.displayStep = qint8(Limits::DisplaySteps.clamped(step));
     m_timers.changeDisplayPosition(step);
 }
 

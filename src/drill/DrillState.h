@@ -16,7 +16,6 @@ struct DrillState
     qint16 Table = 0;
     qint32 OperationCount = 0;
     qint32 ErrorCount = 0;
-    double Mark = 0;
     QString MarkText;
     QString FirstText;
     QString SecondText;

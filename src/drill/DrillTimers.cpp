@@ -1,6 +1,7 @@
 #include "DrillTimers.h"
 
 #include "components/IntervalTimer.h"
+#include "facts/Limits.h"
 
 #include <QCoreApplication>
 
@@ -19,27 +20,10 @@ IntervalTimer *namedTimer(const QString &name, QObject *parent)
 
 } // namespace
 
-int DrillTimers::thinkTimeInRange(int seconds)
-{
-    return std::clamp(seconds, MinThinkTime, MaxThinkTime);
-}
-
-int DrillTimers::thinkTimeFromTyped(const QString &typed)
-{
-    bool ok = false;
-    const int seconds = typed.trimmed().toInt(&ok);
-    return ok ? thinkTimeInRange(seconds) : MinThinkTime;
-}
-
-int DrillTimers::displayPositionInRange(int position)
-{
-    return std::clamp(position, MinDisplayPosition, MaxDisplayPosition);
-}
-
 int DrillTimers::displayInterval(int position)
 {
-    const int inRange = displayPositionInRange(position);
-    return inRange == MinDisplayPosition ? 300 : (inRange - 1) * 1000;
+    const int inRange = Limits::DisplaySteps.clamped(position);
+    return inRange == Limits::DisplaySteps.smallest ? 300 : (inRange - 1) * 1000;
 }
 
 DrillTimers::DrillTimers(int thinkTime, int displayPosition, QObject *parent)
@@ -47,8 +31,8 @@ DrillTimers::DrillTimers(int thinkTime, int displayPosition, QObject *parent)
     , Timer1(namedTimer(u"Timer1"_s, this))
     , Timer2(namedTimer(u"Timer2"_s, this))
     , Timer3(namedTimer(u"Timer3"_s, this))
-    , m_thinkTime(thinkTimeInRange(thinkTime))
-    , m_displayPosition(displayPositionInRange(displayPosition))
+    , m_thinkTime(Limits::ThinkSeconds.clamped(thinkTime))
+    , m_displayPosition(Limits::DisplaySteps.clamped(displayPosition))
 {
     connect(Timer3, &IntervalTimer::timeout, this, &DrillTimers::Timer3Timer);
 }
@@ -115,7 +99,7 @@ void DrillTimers::Timer3Timer()
 void DrillTimers::changeThinkTime(int seconds, bool keepCounting)
 {
     Timer1->setEnabled(false);
-    m_thinkTime = thinkTimeInRange(seconds);
+    m_thinkTime = Limits::ThinkSeconds.clamped(seconds);
     setGaugeValue(m_gaugeValue);
     Timer1->setInterval(thinkInterval());
     if (keepCounting)
@@ -124,7 +108,7 @@ void DrillTimers::changeThinkTime(int seconds, bool keepCounting)
 
 void DrillTimers::changeDisplayPosition(int position)
 {
-    m_displayPosition = displayPositionInRange(position);
+    m_displayPosition = Limits::DisplaySteps.clamped(position);
     Timer2->setInterval(0);
     Timer2->setInterval(displayInterval(m_displayPosition));
 }

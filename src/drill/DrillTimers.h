@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 class IntervalTimer;
 
@@ -17,25 +16,12 @@ class DrillTimers : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int MinThinkTime = 1;
-    static constexpr int MaxThinkTime = 15;
-    static constexpr int MinDisplayPosition = 1;
-    static constexpr int MaxDisplayPosition = 4;
     static constexpr int GaugeStepsPerSecond = 8;
     static constexpr int GaugeInterval = 105;
     static constexpr int RevealInterval = 1;
 
-    // A think time brought into 1 to 15 seconds.
-    static int thinkTimeInRange(int seconds);
-
-    // What a think time typed into the spin box counts as until the box
-    // corrects it: above 15 as 15, a text that is not a number as 1.
-    static int thinkTimeFromTyped(const QString &typed);
-
-    // A display-time position brought into 1 to 4.
-    static int displayPositionInRange(int position);
-
-    // The display time of a position: 300 ms at 1, (position - 1) seconds above.
+    // The display time of a position, brought into its range: 300 ms at 1,
+    // (position - 1) seconds above.
     static int displayInterval(int position);
 
     // Starts from the stored think time and display position, each brought
@@ -43,7 +29,6 @@ public:
     DrillTimers(int thinkTime, int displayPosition, QObject *parent = nullptr);
 
     int thinkTime() const { return m_thinkTime; }
-    int displayPosition() const { return m_displayPosition; }
     int gaugeValue() const { return m_gaugeValue; }
     int gaugeMaximum() const { return GaugeStepsPerSecond * m_thinkTime; }
 

@@ -4,13 +4,6 @@
 
 namespace Marking {
 
-double mark(int errorCount, int operationCount)
-{
-    if (operationCount <= 0)
-        return 10.0;
-    return 10.0 - (errorCount * 10.0) / operationCount;
-}
-
 int markTenths(int errorCount, int operationCount)
 {
     if (operationCount <= 0)
@@ -33,7 +26,6 @@ QString markText(int tenths, const QLocale &locale)
 
 void CalcMark(DrillState &state, const QLocale &locale)
 {
-    state.Mark = mark(state.ErrorCount, state.OperationCount);
     state.MarkText = markText(markTenths(state.ErrorCount, state.OperationCount), locale);
 }
 

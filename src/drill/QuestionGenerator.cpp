@@ -1,6 +1,7 @@
 #include "QuestionGenerator.h"
 
 #include "base/Random.h"
+#include "facts/Limits.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ QList<int> usableFactors(const QList<int> &entries)
 {
     QList<int> factors;
     for (int value : entries) {
-        if (value >= 1 && value <= 12)
+        if (Limits::Factors.contains(value))
             factors << value;
     }
     if (factors.isEmpty())

@@ -27,7 +27,7 @@ std::optional<qint16> recordedNumber(const QString &text)
 
 void Recording::setCount(int count)
 {
-    m_count = std::clamp(count, MinCount, MaxCount) / CountStep * CountStep;
+    m_count = Limits::RecordCounts.clamped(count) / Limits::RecordCountStep * Limits::RecordCountStep;
 }
 
 QString Recording::captionKey() const

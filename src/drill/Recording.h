@@ -3,6 +3,7 @@
 #include "DrillState.h"
 #include "JudgementOutcome.h"
 #include "RecordMode.h"
+#include "facts/Limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,10 +17,6 @@
 class Recording
 {
 public:
-    static constexpr int MinCount = 10;
-    static constexpr int MaxCount = 100;
-    static constexpr int CountStep = 10;
-
     explicit Recording(DrillState &state) : m_state(state) {}
 
     RecordMode mode() const { return m_mode; }
@@ -81,6 +78,6 @@ private:
 
     DrillState &m_state;
     RecordMode m_mode = RecordMode::Off;
-    int m_count = MinCount;
+    int m_count = Limits::RecordCounts.smallest;
     QStringList m_lines;
 };

@@ -24,7 +24,6 @@
 #include "sound/EventSounds.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -197,8 +196,7 @@ void TFCalculator::loadOperators()
         // The open list shows the names in full, even where the box is too narrow.
         ui.OpSel->view()->setMinimumWidth(ui.OpSel->view()->sizeHintForColumn(0) + 8);
     } else {
-        Messages::show(u"Cannot open file %1"_s.arg(
-            QDir::toNativeSeparators(ctx.path(DataFiles::operatorList(ctx.LanguageCode)))));
+        Messages::showCannotOpen(ctx.path(DataFiles::operatorList(ctx.LanguageCode)));
     }
     const ProfileFile settings(ctx.path(DataFiles::settings()));
     const int stored = OperatorKinds::indexFromStored(settings.readString(u"GLOBAL"_s, u"Operation"_s, u"0"_s));

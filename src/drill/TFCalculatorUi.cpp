@@ -7,6 +7,7 @@
 #include "components/DropDownList.h"
 #include "components/LinkLabel.h"
 #include "components/NamedChild.h"
+#include "facts/Limits.h"
 #include "help/HelpPanel.h"
 #include "options/TGradient.h"
 
@@ -366,7 +367,7 @@ void TFCalculatorUi::buildChronoOptions()
 
     GroupBox1 = makeNamed<QGroupBox>(Panel7, u"GroupBox1"_s);
     SpinEdit1 = makeNamed<QSpinBox>(GroupBox1, u"SpinEdit1"_s);
-    SpinEdit1->setRange(1, 15);
+    SpinEdit1->setRange(Limits::ThinkSeconds.smallest, Limits::ThinkSeconds.largest);
     SpinEdit1->setKeyboardTracking(false);
     auto *think = new QHBoxLayout(GroupBox1);
     think->setContentsMargins(4, 2, 4, 2);
@@ -392,7 +393,7 @@ void TFCalculatorUi::buildChronoOptions()
     GroupBox2 = makeNamed<QGroupBox>(Panel7, u"GroupBox2"_s);
     TrackBar2 = makeNamed<QSlider>(GroupBox2, u"TrackBar2"_s);
     TrackBar2->setOrientation(Qt::Horizontal);
-    TrackBar2->setRange(1, 4);
+    TrackBar2->setRange(Limits::DisplaySteps.smallest, Limits::DisplaySteps.largest);
     TrackBar2->setTickPosition(QSlider::TicksBelow);
     auto *display = new QGridLayout(GroupBox2);
     display->setContentsMargins(4, 0, 4, 0);

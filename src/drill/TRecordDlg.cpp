@@ -6,6 +6,7 @@
 #include "components/ControlNames.h"
 #include "components/NamedChild.h"
 #include "components/UpDown.h"
+#include "facts/Limits.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,9 +28,10 @@ TRecordDlg::TRecordDlg(AppContext &context, DrillSession &session)
     Edit1->setAlignment(Qt::AlignRight);
     UpDown1 = makeNamed<UpDown>(this, u"UpDown1"_s);
     UpDown1->setBuddy(Edit1);
-    UpDown1->setRange(Recording::MinCount, Recording::MaxCount);
-    UpDown1->setSingleStep(Recording::CountStep);
-    auto *limits = new QLabel(u"Min.:  10 Max.: 100"_s, this);
+    UpDown1->setRange(Limits::RecordCounts.smallest, Limits::RecordCounts.largest);
+    UpDown1->setSingleStep(Limits::RecordCountStep);
+    auto *limits = new QLabel(
+        u"Min.:  %1 Max.: %2"_s.arg(Limits::RecordCounts.smallest).arg(Limits::RecordCounts.largest), this);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(UpDown1, 0, 2);

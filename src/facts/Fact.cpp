@@ -6,7 +6,7 @@ namespace {
 
 bool inTables(int value)
 {
-    return value >= 1 && value <= Fact::Side;
+    return Limits::Factors.contains(value);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Limits.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,7 +16,7 @@ struct Fact
     int multiplicator = 0;
     FactSign sign = FactSign::Multiply;
 
-    static constexpr int Side = 12;
+    static constexpr int Side = Limits::Factors.largest;
     static constexpr int Count = 2 * Side * Side;
 
     bool isValid() const;

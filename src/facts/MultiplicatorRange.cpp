@@ -1,13 +1,13 @@
 #include "MultiplicatorRange.h"
 
-#include <algorithm>
+#include "Limits.h"
 
 namespace MultiplicatorRange {
 
 QList<int> from(int smallest)
 {
     QList<int> multiplicators;
-    for (int multiplicator = std::clamp(smallest, 1, 12); multiplicator <= 12; ++multiplicator)
+    for (int multiplicator = Limits::Factors.clamped(smallest); multiplicator <= Limits::Factors.largest; ++multiplicator)
         multiplicators << multiplicator;
     return multiplicators;
 }

@@ -6,9 +6,6 @@
 // the one place that spells them.
 namespace DataFiles {
 
-// The sound sets Sound1.txt to Sound5.txt.
-inline constexpr int SoundSetCount = 5;
-
 QString settings();       // sys/multable.ini
 QString choices();        // sys/choices.txt: the ticked tables
 QString history();        // sys/history.txt: every judged answer

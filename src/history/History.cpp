@@ -2,6 +2,7 @@
 
 #include "HistoryFile.h"
 #include "HistoryLine.h"
+#include "facts/Limits.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void History::add(const Answer &answer)
     if (!answer.fact.isValid())
         return;
     Answer kept = answer;
-    kept.milliseconds = std::clamp(answer.milliseconds, 0, HistoryLine::MaxMilliseconds);
+    kept.milliseconds = std::clamp(answer.milliseconds, 0, Limits::MaxAnswerMilliseconds);
     m_unsaved.append(kept);
     if (m_loaded)
         m_answers.append(kept);
@@ -43,8 +44,8 @@ void History::load()
 
 void History::keepLast(QList<Answer> &answers) const
 {
-    if (answers.size() > HistoryFile::MaxAnswers)
-        answers.remove(0, answers.size() - HistoryFile::MaxAnswers);
+    if (answers.size() > Limits::MaxHistoryAnswers)
+        answers.remove(0, answers.size() - Limits::MaxHistoryAnswers);
 }
 
 bool History::appendUnsaved(QString *errorText)

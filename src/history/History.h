@@ -24,7 +24,7 @@ public:
     const QList<Answer> &answers();
 
     // Appends the unsaved answers, then trims the file to the last
-    // HistoryFile::MaxAnswers when this run made it hold more. On failure
+    // Limits::MaxHistoryAnswers when this run made it hold more. On failure
     // errorText gets the message of the program's other files, and answers
     // the file refused stay unsaved for the next try.
     bool save(QString *errorText = nullptr);

@@ -1,6 +1,7 @@
 #include "HistoryFile.h"
 
 #include "HistoryLine.h"
+#include "facts/Limits.h"
 #include "files/Cp1252.h"
 #include "files/SafeFile.h"
 #include "files/TextLines.h"
@@ -57,7 +58,7 @@ Contents read(const QString &path)
             --start;
         if (auto answer = HistoryLine::parse(all.sliced(start, end - start)))
             contents.answers.append(*answer);
-        if (start == 0 || contents.answers.size() == MaxAnswers)
+        if (start == 0 || contents.answers.size() == Limits::MaxHistoryAnswers)
             break;
         end = TextLines::withoutEnd(all.first(start)).size();
     }
@@ -92,7 +93,7 @@ bool append(const QString &path, const QList<Answer> &answers, QString *errorTex
 bool trim(const QString &path, QString *errorText)
 {
     // Counting lines is quick; the first one is the header.
-    if (lineCount(path) - 1 <= MaxAnswers)
+    if (lineCount(path) - 1 <= Limits::MaxHistoryAnswers)
         return true;
     bool whole = false;
     const auto bytes = tail(path, MaxReadBytes, &whole);
@@ -104,7 +105,7 @@ bool trim(const QString &path, QString *errorText)
     };
     // The oldest answer kept, and whether an older one goes.
     qsizetype firstKept = lines.size();
-    for (int kept = 0; firstKept > 0 && kept < MaxAnswers;) {
+    for (int kept = 0; firstKept > 0 && kept < Limits::MaxHistoryAnswers;) {
         if (isAnswer(lines[--firstKept]))
             ++kept;
     }

@@ -10,14 +10,12 @@
 // lone CR all end a line.
 namespace HistoryFile {
 
-// The answers the file keeps: older ones are dropped when it is trimmed.
-inline constexpr int MaxAnswers = 50000;
 // Only the end of a bigger file is read.
 inline constexpr qint64 MaxReadBytes = 32 * 1024 * 1024;
 
 struct Contents
 {
-    QList<Answer> answers; // the last MaxAnswers readable answers, oldest first
+    QList<Answer> answers; // the last Limits::MaxHistoryAnswers readable answers, oldest first
     bool readable = false; // the file exists and could be read
 };
 
@@ -32,7 +30,7 @@ qsizetype lineCount(const QString &path);
 // other files.
 bool append(const QString &path, const QList<Answer> &answers, QString *errorText = nullptr);
 
-// When the file holds more than MaxAnswers answers, rewrites it without the
+// When the file holds more than Limits::MaxHistoryAnswers answers, rewrites it without the
 // oldest ones. Every line that is not an answer (the header, a line the
 // program cannot read) stays where it was: those bytes are the user's. Of a
 // file larger than MaxReadBytes only the end that is read is kept. On

@@ -1,5 +1,7 @@
 #include "HistoryLine.h"
 
+#include "facts/Limits.h"
+
 #include <array>
 #include <cstdio>
 
@@ -97,7 +99,7 @@ std::optional<Answer> parse(QByteArrayView line)
     const auto milliseconds = number(fields[7], 7);
     const bool givenIsNumber = fields[5].isEmpty() || number(fields[5], 6);
     if (!date || !time || !table || !multiplicator || !factSign || !verdict || !milliseconds
-        || !givenIsNumber || *milliseconds > MaxMilliseconds)
+        || !givenIsNumber || *milliseconds > Limits::MaxAnswerMilliseconds)
         return std::nullopt;
 
     Answer answer;

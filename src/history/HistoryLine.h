@@ -22,8 +22,6 @@ namespace HistoryLine {
 
 // The longest line that can be an answer; longer lines are damaged.
 inline constexpr int MaxLength = 80;
-// Response times above this (an hour) are damaged.
-inline constexpr int MaxMilliseconds = 3600 * 1000;
 
 QString header();
 QString format(const Answer &answer);

@@ -4,6 +4,7 @@
 #include "components/ControlNames.h"
 #include "components/NamedChild.h"
 #include "components/UpDown.h"
+#include "facts/Limits.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ TFSwap::TFSwap(AppContext &context)
     Edit1->setAlignment(Qt::AlignCenter);
     UpDown1->setFixedHeight(Edit1->sizeHint().height());
     UpDown1->setBuddy(Edit1);
-    UpDown1->setRange(1, 12);
+    UpDown1->setRange(Limits::Factors.smallest, Limits::Factors.largest);
     UpDown1->setValue(context.settings.smallestMultiplicator);
     BitBtn1->setDefault(true);
     BitBtn1->setMinimumWidth(90);

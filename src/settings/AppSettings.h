@@ -10,10 +10,10 @@ struct AppSettings
 {
     static constexpr StoredColour DefaultColour = StoredColour::fromRgb(135, 127, 0);
 
-    qint8 thinkSeconds = 3;          // the chronometer's think time, 1 to 15
-    qint8 displayStep = 1;           // how long an answer stays shown: track bar position 1 to 4
-    qint8 soundSet = 1;              // 0 silence, 1 to 5
-    qint8 smallestMultiplicator = 1; // 1 to 12
+    qint8 thinkSeconds = 3;          // the chronometer's think time, within Limits::ThinkSeconds
+    qint8 displayStep = 1;           // how long an answer stays shown, within Limits::DisplaySteps
+    qint8 soundSet = 1;              // 0 silence, else a sound set
+    qint8 smallestMultiplicator = 1; // within Limits::Factors
     bool crossed = false;            // the factors of a multiplication may swap places
     bool gaugeShown = true;          // the chronometer's time bar
     bool leftTextHidden = false;     // the drill window's side texts

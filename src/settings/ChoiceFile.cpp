@@ -1,5 +1,7 @@
 #include "ChoiceFile.h"
 
+#include "facts/Limits.h"
+
 namespace ChoiceFile {
 
 Choice parse(const QStringList &lines)
@@ -12,7 +14,7 @@ Choice parse(const QStringList &lines)
             choice.badLine = line;
             break;
         }
-        if (table >= 1 && table <= 12)
+        if (Limits::Factors.contains(table))
             choice.tables << table;
     }
     return choice;

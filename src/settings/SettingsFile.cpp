@@ -1,9 +1,8 @@
 #include "SettingsFile.h"
 
+#include "facts/Limits.h"
 #include "facts/OperatorKind.h"
 #include "files/ProfileFile.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -58,18 +57,18 @@ void writeOperation(ProfileFile &file, int index)
 void read(const ProfileFile &file, AppSettings &settings, GradientSpec &background)
 {
     const AppSettings defaults;
-    settings.smallestMultiplicator = std::clamp<qint8>(readByte(file, Global, u"Range"_s, defaults.smallestMultiplicator), 1, 12);
+    settings.smallestMultiplicator = qint8(Limits::Factors.clamped(readByte(file, Global, u"Range"_s, defaults.smallestMultiplicator)));
     settings.leftTextHidden = file.readBool(Global, u"HideTextLeft"_s, defaults.leftTextHidden);
     settings.rightTextHidden = file.readBool(Global, u"HideTextRight"_s, defaults.rightTextHidden);
     settings.keypadColour = readColour(file, Global, u"CalcColor"_s, defaults.keypadColour);
     settings.crossed = file.readBool(Calculs, u"Inversion"_s, defaults.crossed);
     settings.nameLine = file.readBool(Print, u"NameLine"_s, defaults.nameLine);
-    settings.thinkSeconds = std::clamp<qint8>(readByte(file, Chrono, u"Timer1"_s, defaults.thinkSeconds), 1, 15);
-    settings.displayStep = std::clamp<qint8>(readByte(file, Chrono, u"Timer2"_s, defaults.displayStep), 1, 4);
+    settings.thinkSeconds = qint8(Limits::ThinkSeconds.clamped(readByte(file, Chrono, u"Timer1"_s, defaults.thinkSeconds)));
+    settings.displayStep = qint8(Limits::DisplaySteps.clamped(readByte(file, Chrono, u"Timer2"_s, defaults.displayStep)));
     settings.gaugeShown = file.readBool(Chrono, u"Jauge"_s, defaults.gaugeShown);
     settings.gaugeColour = readColour(file, Chrono, u"Couleur"_s, defaults.gaugeColour);
     const qint8 bouton = readByte(file, Son, u"Bouton"_s, defaults.soundSet);
-    settings.soundSet = bouton >= 0 && bouton <= 5 ? bouton : 0;
+    settings.soundSet = bouton >= 0 && bouton <= Limits::SoundSetCount ? bouton : 0;
 
     background.StartColor = readColour(file, Backgrd, u"Start"_s, 0);
     background.MiddleColor = readColour(file, Backgrd, u"Middle"_s, 0);

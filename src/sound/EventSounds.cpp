@@ -17,15 +17,15 @@ EventSounds::EventSounds(AppContext &context)
 
 bool EventSounds::loadSequence(int number)
 {
-    FileName = SoundSequence::filePath(m_context.AppDir, number);
+    sequenceFile = SoundSequence::filePath(m_context.AppDir, number);
     return reloadSequence();
 }
 
 bool EventSounds::reloadSequence()
 {
-    const std::optional<SoundSequence> loaded = SoundSequence::load(FileName);
+    const std::optional<SoundSequence> loaded = SoundSequence::load(sequenceFile);
     if (loaded)
-        ListBox1 = *loaded;
+        sequence = *loaded;
     return loaded.has_value();
 }
 
@@ -39,7 +39,7 @@ bool EventSounds::playToEnd(SoundEvent event)
     if (soundWorkSkipped())
         return true;
     const int index = static_cast<int>(event) - 1;
-    const QString path = ListBox1.resolved(index, m_context.AppDir);
+    const QString path = sequence.resolved(index, m_context.AppDir);
     if (player.playFileToEnd(path))
         return true;
     if (event != SoundEvent::StartDrill)

@@ -17,7 +17,7 @@ class EventSounds
 public:
     explicit EventSounds(AppContext &context);
 
-    // The current set: FileName becomes the file of set n and ListBox1 its
+    // The current set: sequenceFile becomes the file of set n and sequence its
     // entries. False, and the entries unchanged, when it can't be read.
     bool loadSequence(int number);
     bool reloadSequence();
@@ -36,8 +36,8 @@ public:
     void playDefaultSound();
 
     // The current sequence list and the file it came from.
-    SoundSequence ListBox1;
-    QString FileName;
+    SoundSequence sequence;
+    QString sequenceFile;
     SoundPlayer player;
 
 private:

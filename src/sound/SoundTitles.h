@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facts/Limits.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,8 @@
 // the eight events in each language (sys/<code>-soundevents.txt).
 namespace SoundTitles {
 
-constexpr int ChoiceCount = 6;
-constexpr int EventCount = 8;
-constexpr int TitleMaxLength = 10;
+// Silence and the sound sets.
+constexpr int ChoiceCount = Limits::SoundSetCount + 1;
 
 QStringList initialChoices();
 QString choicesPath(const QString &appDir);

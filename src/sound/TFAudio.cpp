@@ -9,6 +9,7 @@
 #include "components/ControlNames.h"
 #include "components/NamedChild.h"
 #include "components/ScreenCentre.h"
+#include "facts/Limits.h"
 #include "files/TextExcerpt.h"
 #include "files/TextLines.h"
 
@@ -99,7 +100,7 @@ void TFAudio::buildEditor()
 {
     Label8->setGeometry(10, 12, 176, 20);
     Edit1->setGeometry(188, 10, 100, 24);
-    Edit1->setMaxLength(SoundTitles::TitleMaxLength);
+    Edit1->setMaxLength(Limits::MaxSoundSetTitle);
     Label9->setGeometry(292, 12, 130, 20);
     QFont small = Label9->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -220,7 +221,7 @@ void TFAudio::loadEventTitles(bool reportFailure)
     if (const auto titles = SoundTitles::loadEventTitles(path))
         m_eventTitles = *titles;
     else if (reportFailure)
-        Messages::show(u"Cannot open file %1"_s.arg(native(path)));
+        Messages::showCannotOpen(path);
     for (int i = 0; i < SoundSequence::EntryCount; ++i)
         Events[size_t(i)]->setText(QString(eventTitle(i)).replace(u'&', u"&&"_s));
 }
@@ -263,7 +264,7 @@ void TFAudio::FormActivate()
 
 void TFAudio::showEntry(int index)
 {
-    const QString path = m_sounds.ListBox1.resolved(index, context().AppDir);
+    const QString path = m_sounds.sequence.resolved(index, context().AppDir);
     Label3->setText(native(path));
     MP3->player.FileName = path;
 }
@@ -380,7 +381,7 @@ void TFAudio::BitBtn4Click()
     }
     Changed = true;
     const int event = selectedEvent();
-    m_sounds.ListBox1.setEntry(event, stored);
+    m_sounds.sequence.setEntry(event, stored);
     showEntry(event);
 }
 
@@ -389,7 +390,7 @@ void TFAudio::BitBtn2Click()
     if (Changed) {
         const QString question = u"\"%1\" %2"_s.arg(TextExcerpt::shortened(setTitle()), text(u"vChangedMessageDlg"_s));
         if (Messages::ask(question))
-            Messages::showFailure(m_sounds.ListBox1.save(m_sounds.FileName), m_sounds.FileName);
+            Messages::showFailure(m_sounds.sequence.save(m_sounds.sequenceFile), m_sounds.sequenceFile);
     }
     const QString titles = SoundTitles::choicesPath(context().AppDir);
     Messages::showFailure(TextLines::write(titles, m_setTitles), titles);

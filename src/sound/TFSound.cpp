@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,11 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 QString escaped(QString text)
 {
@@ -159,14 +153,14 @@ bool TFSound::loadCurrentList(int number, bool reportFailure)
     if (m_sounds.loadSequence(number))
         return true;
     if (reportFailure)
-        reportOnce(u"Cannot open file %1"_s.arg(native(m_sounds.FileName)));
+        reportOnce(Messages::cannotOpenText(m_sounds.sequenceFile));
     return false;
 }
 
 void TFSound::saveCurrentList(int number)
 {
     const QString path = SoundSequence::filePath(context().AppDir, number);
-    const SafeFile::Result result = m_sounds.ListBox1.save(path);
+    const SafeFile::Result result = m_sounds.sequence.save(path);
     if (result != SafeFile::Result::Written)
         reportOnce(SafeFile::failureText(result, path));
 }
@@ -175,7 +169,7 @@ void TFSound::saveCurrentList(int number)
 // set, and the set put back to the default sound.
 void TFSound::resetToDefaults(int number, const QString &lastSentence)
 {
-    m_sounds.ListBox1 = SoundSequence::defaults();
+    m_sounds.sequence = SoundSequence::defaults();
     if (!m_resetSets.contains(number))
         Messages::show(u"Problem: file(s) not found! Please edit sequence \"%1\" now.\r\n%2"_s
                            .arg(TextExcerpt::shortened(selectedTitle()), lastSentence));
@@ -190,7 +184,7 @@ bool TFSound::CheckSequence(int number)
     BitBtn1->setEnabled(false);
     Label1->hide();
     const QString appDir = context().AppDir;
-    SoundSequence &list = m_sounds.ListBox1;
+    SoundSequence &list = m_sounds.sequence;
     const bool loaded = loadCurrentList(number, true);
     bool repaired = false;
     if (loaded) {
@@ -244,7 +238,7 @@ void TFSound::startWindowShowStep()
     const int number = selectedSequence();
     bool ok = loadCurrentList(number, false);
     if (ok && context().StartupSoundPending) {
-        ok = m_sounds.player.playFileToEnd(m_sounds.ListBox1.resolved(0, context().AppDir));
+        ok = m_sounds.player.playFileToEnd(m_sounds.sequence.resolved(0, context().AppDir));
         m_sounds.player.close();
         if (ok)
             context().StartupSoundPending = false;
@@ -286,7 +280,7 @@ void TFSound::TestSoundFiles(QWidget *startWindow)
         TFSoundTest *progress = m_dialogs.progress;
         const bool loaded = loadCurrentList(number, false);
         if (loaded && context().StartupSoundPending) {
-            SoundSequence &list = m_sounds.ListBox1;
+            SoundSequence &list = m_sounds.sequence;
             SoundPlayer &player = m_sounds.player;
             progress->begin();
             for (int i = 0; i < SoundSequence::EntryCount; ++i) {
@@ -377,7 +371,7 @@ void TFSound::BitBtn8Click()
     for (int i = 0; i < SoundSequence::EntryCount; ++i) {
         closePlayers();
         // A sound that can't be played is passed over in silence.
-        m_sounds.player.playFileToEnd(m_sounds.ListBox1.resolved(i, appDir));
+        m_sounds.player.playFileToEnd(m_sounds.sequence.resolved(i, appDir));
         PB->setValue(i + 1);
         PB->repaint();
     }
@@ -392,7 +386,7 @@ void TFSound::BitBtn3Click()
     closePlayers();
     const int number = context().settings.soundSet;
     if (!loadCurrentList(number, true))
-        m_sounds.ListBox1 = SoundSequence::defaults();
+        m_sounds.sequence = SoundSequence::defaults();
     if (m_dialogs.editor)
         m_dialogs.editor->exec();
 }

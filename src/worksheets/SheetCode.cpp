@@ -1,6 +1,7 @@
 #include "SheetCode.h"
 
 #include "base/Random.h"
+#include "facts/Limits.h"
 
 #include <QRegularExpression>
 
@@ -106,7 +107,7 @@ SheetChoices inRange(SheetChoices choices)
     choices.tables.erase(std::unique(choices.tables.begin(), choices.tables.end()), choices.tables.end());
     if (choices.tables.isEmpty())
         choices.tables = {1};
-    choices.smallestMultiplicator = std::clamp(choices.smallestMultiplicator, 1, 12);
+    choices.smallestMultiplicator = Limits::Factors.clamped(choices.smallestMultiplicator);
     return choices;
 }
 

@@ -1,5 +1,7 @@
 #include "SheetCommandLine.h"
 
+#include "facts/Limits.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -48,7 +50,7 @@ std::optional<QList<int>> tableList(const QString &text)
 {
     QList<int> tables;
     for (const QString &part : text.split(u',')) {
-        const std::optional<int> table = wholeNumber(part, 1, 12);
+        const std::optional<int> table = wholeNumber(part, Limits::Factors.smallest, Limits::Factors.largest);
         if (!table)
             return std::nullopt;
         if (!tables.contains(*table))
@@ -111,11 +113,11 @@ QString usage()
            "What is not given comes from the saved choice of tables and the saved settings.\n"
            "  --sheet         blank-grid is the grid without its products; weak is a random\n"
            "                  sheet of the weak facts of sys/history.txt\n"
-           "  --tables        the tables of the random sheet, 1 to 12\n"
+           "  --tables        the tables of the random sheet, %1 to %2\n"
            "  --operator      the operations of the random sheet\n"
            "  --crossed       now and then writes the table first in a multiplication;\n"
            "  --not-crossed   never does\n"
-           "  --from          the smallest multiplicator, 1 to 12\n"
+           "  --from          the smallest multiplicator, %1 to %2\n"
            "  --language      the language of the texts\n"
            "  --copies        the number of sheets, each random sheet freshly drawn and\n"
            "                  numbered (\"Sheet 7 of 30\") (default: 1)\n"
@@ -126,7 +128,9 @@ QString usage()
            "  --name-line     puts name, date and score lines at the top of each sheet;\n"
            "  --no-name-line  leaves them out\n"
            "  --force         writes over FILE even when it is not a PDF file\n"
-           "Options may be written with one dash or two, each at most once.\n"_s;
+           "Options may be written with one dash or two, each at most once.\n"_s
+        .arg(Limits::Factors.smallest)
+        .arg(Limits::Factors.largest);
 }
 
 Parsed parse(const QStringList &arguments)
@@ -162,7 +166,8 @@ Parsed parse(const QStringList &arguments)
     if (parser.isSet(u"tables"_s)) {
         command.tables = tableList(parser.value(u"tables"_s));
         if (!command.tables)
-            return {std::nullopt, u"--tables takes tables from 1 to 12 separated by commas, such as 2,5,7"_s};
+            return {std::nullopt, u"--tables takes tables from %1 to %2 separated by commas, such as 2,5,7"_s
+                                      .arg(Limits::Factors.smallest).arg(Limits::Factors.largest)};
     }
     if (parser.isSet(u"operator"_s)) {
         const qsizetype index = Operators.indexOf(parser.value(u"operator"_s));
@@ -177,9 +182,10 @@ Parsed parse(const QStringList &arguments)
         return {std::nullopt, error};
     command.force = parser.isSet(u"force"_s);
     if (parser.isSet(u"from"_s)) {
-        command.smallestMultiplicator = wholeNumber(parser.value(u"from"_s), 1, 12);
+        command.smallestMultiplicator = wholeNumber(parser.value(u"from"_s), Limits::Factors.smallest, Limits::Factors.largest);
         if (!command.smallestMultiplicator)
-            return {std::nullopt, u"--from takes a whole number from 1 to 12"_s};
+            return {std::nullopt, u"--from takes a whole number from %1 to %2"_s.arg(Limits::Factors.smallest)
+                                      .arg(Limits::Factors.largest)};
     }
     if (parser.isSet(u"language"_s)) {
         if (!Languages.contains(parser.value(u"language"_s)))

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -157,10 +156,8 @@ void TPrintDlg::loadOperators()
 {
     const AppContext &ctx = context();
     const std::optional<QStringList> names = OperatorList::load(ctx.AppDir, ctx.LanguageCode);
-    if (!names) {
-        const QString path = ctx.path(DataFiles::operatorList(ctx.LanguageCode));
-        Messages::show(u"Cannot open file %1"_s.arg(QDir::toNativeSeparators(path)));
-    }
+    if (!names)
+        Messages::showCannotOpen(ctx.path(DataFiles::operatorList(ctx.LanguageCode)));
     OperBox->clear();
     OperBox->addItems(OperatorList::complete(names.value_or(QStringList())));
 }

@@ -36,7 +36,7 @@ TablesPage::TablesPage(const Layout &layout)
     for (int table = 1; table <= Tables; ++table) {
         const int row = (table - 1) / 4;
         const qreal left = layout.blockLefts[row][(table - 1) % 4];
-        for (int multiplicator = 1; multiplicator <= 12; ++multiplicator) {
+        for (int multiplicator = 1; multiplicator <= Limits::Factors.largest; ++multiplicator) {
             const qreal top = layout.rowTops[row] + (multiplicator - 1) * LineSpan / 11;
             addLabel(u"Table%1Line%2"_s.arg(table).arg(multiplicator), QRectF(left, top, 0, 0), body,
                      Qt::AlignLeft, line(multiplicator, table, layout.answers));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facts/Limits.h"
 #include "report/ReportPage.h"
 
 #include <array>
@@ -11,7 +12,7 @@
 class TablesPage : public ReportPage
 {
 public:
-    static constexpr int Tables = 12;
+    static constexpr int Tables = Limits::Factors.largest;
     static constexpr qreal LineSpan = 66.1; // from the first line of a block to its twelfth
 
     struct Layout

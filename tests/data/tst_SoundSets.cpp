@@ -3,7 +3,7 @@
 // clipped. Reads the sounds and lists the build delivered beside the program,
 // never writes them.
 
-#include "files/DataFiles.h"
+#include "facts/Limits.h"
 #include "files/TextLines.h"
 #include "sound/SoundEntry.h"
 
@@ -24,7 +24,6 @@ namespace {
 
 const QString DataDir = QString::fromUtf8(NUMERILLO_PROGRAM_DIR "/");
 constexpr int EventCount = 8;
-constexpr int TitleMaxLength = 10;
 
 struct SoundFacts
 {
@@ -104,13 +103,13 @@ void tst_SoundSets::titleListHasSilenceAndFiveShortTitles()
     QVERIFY2(endsEveryLineWithCrLf(rawBytes(path)), qPrintable(path));
     const auto lines = TextLines::read(path);
     QVERIFY2(lines, qPrintable(path));
-    QCOMPARE(lines->size(), 1 + DataFiles::SoundSetCount);
+    QCOMPARE(lines->size(), 1 + Limits::SoundSetCount);
     QCOMPARE(lines->first(), u"Silence..."_s);
     QSet<QString> seen;
-    for (int n = 1; n <= DataFiles::SoundSetCount; ++n) {
+    for (int n = 1; n <= Limits::SoundSetCount; ++n) {
         const QString title = lines->at(n);
         QVERIFY2(!title.trimmed().isEmpty(), qPrintable(QString("set %1 has no title").arg(n)));
-        QVERIFY2(title.size() <= TitleMaxLength, qPrintable(title));
+        QVERIFY2(title.size() <= Limits::MaxSoundSetTitle, qPrintable(title));
         QVERIFY2(!seen.contains(title), qPrintable("two sets are called " + title));
         seen.insert(title);
     }
@@ -119,7 +118,7 @@ void tst_SoundSets::titleListHasSilenceAndFiveShortTitles()
 void tst_SoundSets::soundSet_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 1; n <= DataFiles::SoundSetCount; ++n)
+    for (int n = 1; n <= Limits::SoundSetCount; ++n)
         QTest::addRow("Sound%d.txt", n) << n;
 }
 
@@ -160,7 +159,7 @@ void tst_SoundSets::someSetIsInMp3()
 {
     // The sequence editor offers "*.wav;*.mp3": the delivered sets use both.
     bool foundMp3 = false;
-    for (int n = 1; n <= DataFiles::SoundSetCount && !foundMp3; ++n) {
+    for (int n = 1; n <= Limits::SoundSetCount && !foundMp3; ++n) {
         const auto entries = TextLines::read(DataDir + QString("sys/Sound%1.txt").arg(n));
         QVERIFY(entries);
         for (const QString &entry : *entries)

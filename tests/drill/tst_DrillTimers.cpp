@@ -18,8 +18,7 @@ class tst_DrillTimers : public QObject
 private slots:
     void displayInterval_data();
     void displayInterval();
-    void typedThinkTime_data();
-    void typedThinkTime();
+    void thinkTimeInRange();
     void storedSettings_data();
     void storedSettings();
     void gaugeFillsInEightTicksPerSecond();
@@ -51,30 +50,17 @@ void tst_DrillTimers::displayInterval()
     QCOMPARE(DrillTimers::displayInterval(position), interval);
 }
 
-void tst_DrillTimers::typedThinkTime_data()
+// A think time beyond either end of its range counts as that end.
+void tst_DrillTimers::thinkTimeInRange()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("seconds");
-    QTest::newRow("3") << u"3"_s << 3;
-    QTest::newRow("15") << u"15"_s << 15;
-    QTest::newRow("16 counts as 15") << u"16"_s << 15;
-    QTest::newRow("99 counts as 15") << u"99"_s << 15;
-    QTest::newRow("0 counts as 1") << u"0"_s << 1;
-    QTest::newRow("empty counts as 1") << QString() << 1;
-    QTest::newRow("letters count as 1") << u"ab"_s << 1;
-}
-
-void tst_DrillTimers::typedThinkTime()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, seconds);
-    QCOMPARE(DrillTimers::thinkTimeFromTyped(typed), seconds);
-
-    DrillTimers timers(3, 1);
-    timers.startChronometer();
-    timers.changeThinkTime(DrillTimers::thinkTimeFromTyped(typed), true);
-    QCOMPARE(timers.Timer1->interval(), seconds * 1000);
-    QCOMPARE(timers.gaugeMaximum(), seconds * 8);
+    const std::pair<int, int> givenAndCounted[] = {{3, 3}, {15, 15}, {16, 15}, {99, 15}, {0, 1}};
+    for (const auto &[given, seconds] : givenAndCounted) {
+        DrillTimers timers(3, 1);
+        timers.startChronometer();
+        timers.changeThinkTime(given, true);
+        QCOMPARE(timers.Timer1->interval(), seconds * 1000);
+        QCOMPARE(timers.gaugeMaximum(), seconds * 8);
+    }
 }
 
 void tst_DrillTimers::storedSettings_data()

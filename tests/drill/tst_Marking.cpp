@@ -107,7 +107,6 @@ void tst_Marking::calcMarkFillsTheState()
     state.OperationCount = 8;
     state.ErrorCount = 1;
     Marking::CalcMark(state, QLocale::c());
-    QCOMPARE(state.Mark, 8.75);
     QCOMPARE(state.MarkText, u"8.8"_s);
 }
 

@@ -283,7 +283,7 @@ void tst_HostileFiles::editedFilesReadBack()
         QCOMPARE(control<QRadioButton>(windows.FAudio, u"Event1"_s)->text(), u"Hello (1)"_s);
     } else if (file == SoundSet) {
         // Every entry was found: the set was not repaired.
-        QCOMPARE(windows.sounds.ListBox1.entry(0), program.sequenceLine(2, 1));
+        QCOMPARE(windows.sounds.sequence.entry(0), program.sequenceLine(2, 1));
         QCOMPARE(program.dir.read(file), bytes);
     } else if (file == Titles) {
         QCOMPARE(control<QRadioButton>(windows.FSound, u"Choice0"_s)->text(), u"Quiet"_s);
@@ -380,7 +380,7 @@ void tst_HostileFiles::namesOutsideWindows1252()
     program.windows->FSound->show();
     TFAudio *editor = program.windows->FAudio;
     editor->show();
-    const QString before = program.windows->sounds.ListBox1.entry(0);
+    const QString before = program.windows->sounds.sequence.entry(0);
     associate(editor, sound);
     const QStringList refusal{
         u"The name of the file %1 holds characters that a sound set can't keep.\r\n"

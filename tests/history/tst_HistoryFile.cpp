@@ -1,6 +1,7 @@
 #include "AppDirFixture.h"
 #include "MessageRecorder.h"
 #include "drill/DrillState.h"
+#include "facts/Limits.h"
 #include "files/DataFiles.h"
 #include "history/History.h"
 #include "history/HistoryFile.h"
@@ -272,18 +273,18 @@ void tst_HistoryFile::trimsToTheLastAnswers()
 {
     AppDirFixture dir;
     const QString path = dir.path(HistoryPath);
-    dir.write(HistoryPath, lines(HistoryFile::MaxAnswers - 1));
+    dir.write(HistoryPath, lines(Limits::MaxHistoryAnswers - 1));
     History history;
     history.setFile(path);
     history.add(answer(11, 11));
     QVERIFY(history.save());
-    QCOMPARE(HistoryFile::lineCount(path), HistoryFile::MaxAnswers + 1);
+    QCOMPARE(HistoryFile::lineCount(path), Limits::MaxHistoryAnswers + 1);
 
     history.add(answer(12, 12));
     history.add(answer(12, 11));
     QVERIFY(history.save());
     const auto answers = HistoryFile::read(path).answers;
-    QCOMPARE(answers.size(), HistoryFile::MaxAnswers);
+    QCOMPARE(answers.size(), Limits::MaxHistoryAnswers);
     QCOMPARE(answers.first().milliseconds, 2); // the two oldest are gone
     QCOMPARE(answers[answers.size() - 3], answer(11, 11));
     QCOMPARE(answers.last(), answer(12, 11));
@@ -301,13 +302,13 @@ void tst_HistoryFile::longFileKeepsItsLastAnswers()
     dir.write(HistoryPath, bytes);
     History history;
     history.setFile(path);
-    QCOMPARE(history.answers().size(), HistoryFile::MaxAnswers);
+    QCOMPARE(history.answers().size(), Limits::MaxHistoryAnswers);
     QCOMPARE(history.answers().first().milliseconds, 150000);
 
     history.add(answer(1, 1));
     QVERIFY(history.save());
     const auto answers = HistoryFile::read(path).answers;
-    QCOMPARE(answers.size(), HistoryFile::MaxAnswers);
+    QCOMPARE(answers.size(), Limits::MaxHistoryAnswers);
     QCOMPARE(answers.first().milliseconds, 150001);
     QCOMPARE(answers[answers.size() - 2].milliseconds, 199999);
     QCOMPARE(answers.last(), answer(1, 1));
@@ -320,7 +321,7 @@ void tst_HistoryFile::trimKeepsLinesItCannotRead()
 {
     AppDirFixture dir;
     const QString path = dir.path(HistoryPath);
-    QByteArray bytes = lines(HistoryFile::MaxAnswers);
+    QByteArray bytes = lines(Limits::MaxHistoryAnswers);
     bytes.insert(bytes.indexOf("\tright\t0\r\n") + 10, "2026-03-14\t16:0\r\n");
     bytes.insert(bytes.indexOf("\r\n") + 2, "Lucas, CM1\r\n");
     dir.write(HistoryPath, bytes);
@@ -336,7 +337,7 @@ void tst_HistoryFile::trimKeepsLinesItCannotRead()
     QCOMPARE(kept[2], "2026-03-14\t16:0\r");
     QVERIFY(kept[3].endsWith("\tright\t2\r")); // the two oldest answers are gone
     const auto answers = HistoryFile::read(path).answers;
-    QCOMPARE(answers.size(), HistoryFile::MaxAnswers);
+    QCOMPARE(answers.size(), Limits::MaxHistoryAnswers);
     QCOMPARE(answers.last(), answer(12, 11));
 }
 
@@ -386,7 +387,7 @@ void tst_HistoryFile::keepsOnlyWhatReadsBack()
     QVERIFY(history.save());
     const auto answers = HistoryFile::read(dir.path(HistoryPath)).answers;
     QCOMPARE(answers.size(), 2);
-    QCOMPARE(answers[0].milliseconds, HistoryLine::MaxMilliseconds);
+    QCOMPARE(answers[0].milliseconds, Limits::MaxAnswerMilliseconds);
     QCOMPARE(answers[1].milliseconds, 0);
     QCOMPARE(history.answers(), answers);
 }

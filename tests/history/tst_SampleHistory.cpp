@@ -1,5 +1,6 @@
 // The made-up history of scripts/make-sample-history.py, which shows the
 // progress window at work: the program reads every line it writes.
+#include "facts/Limits.h"
 #include "history/HistoryFile.h"
 
 #include <QProcess>
@@ -43,7 +44,7 @@ void tst_SampleHistory::everyLineReads()
 
     const qsizetype answers = HistoryFile::lineCount(path) - 1; // the header
     QVERIFY(answers > 100);
-    QVERIFY(answers < HistoryFile::MaxAnswers);
+    QVERIFY(answers < Limits::MaxHistoryAnswers);
     QCOMPARE(HistoryFile::read(path).answers.size(), answers);
 }
 

@@ -246,7 +246,7 @@ void tst_TFAudio::associateAndOk()
     // survives a move of the folder.
     const QString file = m_program->dir.path(u"sounds/zz-bell.MP3"_s);
     const QString stored = u"appdir\\sounds\\zz-bell.MP3"_s;
-    QCOMPARE(m_program->windows->sounds.ListBox1.entry(2), stored);
+    QCOMPARE(m_program->windows->sounds.sequence.entry(2), stored);
     QCOMPARE(control<QLabel>(m_editor, u"Label3"_s)->text(), native(file));
     QCOMPARE(control<TMediaPlayer>(m_editor, u"MP3"_s)->player.FileName, file);
 
@@ -268,7 +268,7 @@ void tst_TFAudio::associateAndOk()
     // The next opening starts unchanged, from the file.
     m_editor->show();
     QVERIFY(!m_editor->Changed);
-    QCOMPARE(m_program->windows->sounds.ListBox1.entry(2), answer ? stored : m_program->sequenceLine(2, 3));
+    QCOMPARE(m_program->windows->sounds.sequence.entry(2), answer ? stored : m_program->sequenceLine(2, 3));
 }
 
 // Some window managers draw a close box all the same: the editor asks its

@@ -383,7 +383,7 @@ void tst_TFSound::choosingAnUnreadableSet()
                                  .arg(program.dir.path(u"sys/Sound%1.txt"_s.arg(number)))});
         QVERIFY(control<QPushButton>(options, u"BitBtn8"_s)->isEnabled());
         QVERIFY(control<QPushButton>(options, u"BitBtn1"_s)->isEnabled());
-        QCOMPARE(program.windows->sounds.ListBox1.entries(), QStringList(8, program.defaultEntry()));
+        QCOMPARE(program.windows->sounds.sequence.entries(), QStringList(8, program.defaultEntry()));
     }
     QVERIFY(!program.dir.exists(u"sys/Sound5.txt"_s));
     QVERIFY(QFileInfo(program.dir.path(u"sys/Sound2.txt"_s)).isDir());
@@ -471,8 +471,8 @@ void tst_TFSound::editOpensTheEditorOnTheCurrentSet()
     });
     QTest::mouseClick(control<QPushButton>(options, u"BitBtn3"_s), Qt::LeftButton);
     QVERIFY(shown);
-    QCOMPARE(program.windows->sounds.FileName, program.dir.path(u"sys/Sound2.txt"_s));
-    QCOMPARE(program.windows->sounds.ListBox1.entry(0), program.sequenceLine(2, 1));
+    QCOMPARE(program.windows->sounds.sequenceFile, program.dir.path(u"sys/Sound2.txt"_s));
+    QCOMPARE(program.windows->sounds.sequence.entry(0), program.sequenceLine(2, 1));
     QVERIFY(program.recorder.questions.isEmpty());
 }
 
