@@ -22,6 +22,7 @@ using namespace Qt::StringLiterals;
 
 WindowSet::WindowSet(const QString &appDir)
     : sounds(context)
+    , soundCheck(context, sounds)
 {
     context.AppDir = appDir.endsWith(u'/') ? appDir : appDir + u'/';
     context.history.setFile(context.path(DataFiles::history()));
@@ -100,7 +101,7 @@ void WindowSet::createOtherWindows(Windows others)
     if (chosen(ExpertDialog))
         FSwap = make<TFSwap>(context);
     if (chosen(SoundOptions))
-        FSound = make<TFSound>(context, sounds);
+        FSound = make<TFSound>(context, sounds, soundCheck);
     if (chosen(SoundEditor))
         FAudio = make<TFAudio>(context, sounds);
     if (chosen(ColourDialog))
@@ -168,17 +169,19 @@ void WindowSet::connectColourWindows()
 
 void WindowSet::connectSoundOptions()
 {
-    FSound->setDialogs({FAudio, FSoundTest});
-    QObject::connect(FStart, &TFStart::shown, FSound, &TFSound::startWindowShowStep);
-    QObject::connect(FStart, &TFStart::activated, FSound, [this] { FSound->startWindowActivationStep(FStart); });
+    FSound->setEditor(FAudio);
+    soundCheck.setProgressWindow(FSoundTest);
+    QObject::connect(FStart, &TFStart::shown, &soundCheck, &SoundSetCheck::startWindowShowStep);
+    QObject::connect(FStart, &TFStart::activated, &soundCheck, [this] { soundCheck.startWindowActivationStep(FStart); });
     if (FCalculator) {
         QObject::connect(FSound, &TFSound::soundSwitched, FCalculator, &TFCalculator::showSoundPicture);
-        QObject::connect(FSound, &TFSound::audioDeviceMissing, FCalculator,
+        QObject::connect(&soundCheck, &SoundSetCheck::audioDeviceMissing, FCalculator,
                          [this] { FCalculator->setSoundButtonEnabled(false); });
     }
     if (FAudio) {
         QObject::connect(FSound, &TFSound::soundSetChosen, FAudio, &TFAudio::showSoundSet);
         QObject::connect(FAudio, &TFAudio::titleEdited, FSound, &TFSound::setSelectedTitle);
+        QObject::connect(&soundCheck, &SoundSetCheck::playersMustClose, FAudio, &TFAudio::stopPlayers);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "drill/DrillSession.h"
 #include "sound/EventSounds.h"
+#include "sound/SoundSetCheck.h"
 
 #include <QFlags>
 #include <QString>
@@ -76,6 +77,7 @@ public:
     AppContext context;
     DrillSession drill{context};
     EventSounds sounds;
+    SoundSetCheck soundCheck;
 
     TFStart *FStart = nullptr;
     TFCalculator *FCalculator = nullptr;

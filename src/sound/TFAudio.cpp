@@ -2,6 +2,7 @@
 
 #include "EventSounds.h"
 #include "SoundEntry.h"
+#include "SoundFileBrowser.h"
 #include "SoundTitles.h"
 #include "TMediaPlayer.h"
 #include "base/AppContext.h"
@@ -13,21 +14,14 @@
 #include "files/TextExcerpt.h"
 #include "files/TextLines.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QDir>
-#include <QFileIconProvider>
-#include <QFileSystemModel>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -48,12 +42,6 @@ QString orFrench(const QString &text, const QString &french)
     return text.isEmpty() ? french : text;
 }
 
-bool isSoundFile(const QFileInfo &file)
-{
-    const QString suffix = file.suffix().toLower();
-    return suffix == u"wav"_s || suffix == u"mp3"_s;
-}
-
 } // namespace
 
 TFAudio::TFAudio(AppContext &context, EventSounds &sounds)
@@ -67,25 +55,18 @@ TFAudio::TFAudio(AppContext &context, EventSounds &sounds)
     , MP3(makeNamed<TMediaPlayer>(this, u"MP3"_s))
     , BitBtn1(makeNamed<QPushButton>(this, u"BitBtn1"_s))
     , BitBtn2(makeNamed<QPushButton>(this, u"BitBtn2"_s))
-    , Panel1(makeNamed<QFrame>(this, u"Panel1"_s))
-    , GroupBox3(makeNamed<QGroupBox>(Panel1, u"GroupBox3"_s))
-    , DriveComboBox1(makeNamed<QComboBox>(GroupBox3, u"DriveComboBox1"_s))
-    , Label1(makeNamed<QLabel>(GroupBox3, u"Label1"_s))
-    , DirectoryListBox1(makeNamed<QTreeView>(GroupBox3, u"DirectoryListBox1"_s))
-    , Label7(makeNamed<QLabel>(GroupBox3, u"Label7"_s))
-    , FileListBox1(makeNamed<QListWidget>(GroupBox3, u"FileListBox1"_s))
-    , MP2(named(new TMediaPlayer(sounds.player, GroupBox3), u"MP2"_s))
-    , BitBtn4(makeNamed<QPushButton>(GroupBox3, u"BitBtn4"_s))
-    , BitBtn3(makeNamed<QPushButton>(GroupBox3, u"BitBtn3"_s))
+    , Panel1(new SoundFileBrowser(sounds.player, QSize(WideWidth - NarrowWidth, ClientHeight), this))
     , m_sounds(sounds)
     , m_events(new QButtonGroup(this))
-    , m_folders(new QFileSystemModel(this))
     , m_eventTitles(SoundTitles::initialEventTitles())
     , m_setTitles(SoundTitles::initialChoices())
 {
     makeFixedDialog();
     buildEditor();
-    buildBrowser();
+    Panel1->move(NarrowWidth, 0);
+    Panel1->hide();
+    connect(Panel1, &SoundFileBrowser::fileChosen, this, &TFAudio::useFile);
+    connect(Panel1, &SoundFileBrowser::cancelled, this, &TFAudio::closeBrowser);
     setFixedSize(NarrowWidth, ClientHeight);
 
     LoadCaptions();
@@ -140,46 +121,8 @@ void TFAudio::buildEditor()
     connect(BitBtn1, &QPushButton::clicked, this, &TFAudio::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFAudio::BitBtn2Click);
     // Each player's buttons close the other player first.
-    connect(MP2, &TMediaPlayer::buttonPressed, this, [this] { MP3->player.close(); });
-    connect(MP3, &TMediaPlayer::buttonPressed, this, [this] { MP2->player.close(); });
-}
-
-void TFAudio::buildBrowser()
-{
-    Panel1->setGeometry(NarrowWidth, 0, WideWidth - NarrowWidth, ClientHeight);
-    GroupBox3->setGeometry(0, 6, WideWidth - NarrowWidth - 6, ClientHeight - 12);
-    const int width = GroupBox3->width() - 16;
-
-    // Folders take the place of drives: there is one root.
-    DriveComboBox1->setGeometry(8, 22, width, 24);
-    Label1->setGeometry(8, 48, width, 30);
-    Label1->setWordWrap(true);
-    QFont small = Label1->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    Label1->setFont(small);
-
-    DirectoryListBox1->header()->hide();
-    DirectoryListBox1->setGeometry(8, 80, width, 118);
-
-    Label7->setGeometry(8, 200, width, 18);
-    FileListBox1->setGeometry(8, 218, width, 72);
-    MP2->move(8, 294);
-    BitBtn4->setGeometry(8, 322, width / 2 - 2, 28);
-    BitBtn3->setGeometry(width / 2 + 10, 322, width / 2 - 2, 28);
-    Panel1->hide();
-
-    // Folders load in the background: keep the current one in sight.
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
-        const QModelIndex current = DirectoryListBox1->currentIndex();
-        if (m_folders->filePath(current).startsWith(loaded))
-            DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
-    });
-    connect(DirectoryListBox1, &QTreeView::clicked, this,
-            [this](const QModelIndex &index) { DirectoryListBox1Change(m_folders->filePath(index)); });
-    connect(FileListBox1, &QListWidget::currentRowChanged, this, &TFAudio::FileListBox1Change);
-    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TFAudio::FileListBox1DblClick);
-    connect(BitBtn4, &QPushButton::clicked, this, &TFAudio::BitBtn4Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFAudio::BitBtn3Click);
+    connect(Panel1, &SoundFileBrowser::previewPressed, this, [this] { MP3->player.close(); });
+    connect(MP3, &TMediaPlayer::buttonPressed, Panel1, &SoundFileBrowser::stopPreview);
 }
 
 void TFAudio::showSoundSet(int number, const QStringList &titles)
@@ -195,14 +138,8 @@ QString TFAudio::setTitle() const
 
 void TFAudio::stopPlayers()
 {
-    MP2->player.close();
+    Panel1->stopPreview();
     MP3->player.close();
-}
-
-QString TFAudio::selectedFile() const
-{
-    const QListWidgetItem *item = FileListBox1->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 int TFAudio::selectedEvent() const
@@ -232,17 +169,13 @@ void TFAudio::FormShow()
     loadEventTitles(true);
     Label8->setText(text(u"vSeqTitleLbl"_s));
     ControlNames::name(Edit1, text(u"vSeqTitleLbl"_s));
-    ControlNames::name(DirectoryListBox1, text(u"vFoldersHint"_s));
-    ControlNames::name(FileListBox1, text(u"vSoundFilesLbl"_s));
-    for (TMediaPlayer *player : {MP2, MP3})
-        player->setButtonNames(text(u"vPlayHint"_s), text(u"vStopHint"_s));
+    MP3->setButtonNames(text(u"vPlayHint"_s), text(u"vStopHint"_s));
     Label9->setText(text(u"vMaxCharLbl"_s));
     RadioGroup1->setTitle(text(u"vRadioGroupCaption"_s));
     Label2->setText(text(u"vAssocLbl"_s));
     BitBtn1->setText(text(u"vAssocOtherBtn"_s));
-    Label7->setText(text(u"vSoundFilesLbl"_s));
-    BitBtn4->setText(text(u"vAssociateCaptionBtn"_s));
-    BitBtn3->setText(text(u"vCancelCaptionBtn"_s));
+    Panel1->setCaptions({text(u"vFoldersHint"_s), text(u"vSoundFilesLbl"_s), text(u"vAssociateCaptionBtn"_s),
+                         text(u"vCancelCaptionBtn"_s), text(u"vPlayHint"_s), text(u"vStopHint"_s)});
     ScreenCentre::place(this);
     FormActivate();
 }
@@ -258,8 +191,8 @@ void TFAudio::FormActivate()
     // A file that can't be read was reported when the set was loaded.
     m_sounds.reloadSequence();
     showEntry(0);
-    GroupBox3->setTitle(eventTitle(0));
-    selectFirstFile();
+    Panel1->setTitle(eventTitle(0));
+    Panel1->selectFirstFile();
 }
 
 void TFAudio::showEntry(int index)
@@ -271,7 +204,7 @@ void TFAudio::showEntry(int index)
 
 void TFAudio::RadioGroup1Click(int index)
 {
-    GroupBox3->setTitle(eventTitle(index));
+    Panel1->setTitle(eventTitle(index));
     Label2->setText(text(u"vAssocLbl"_s) + u' ' + SoundTitles::eventNumber(eventTitle(index)));
     showEntry(index);
 }
@@ -279,7 +212,7 @@ void TFAudio::RadioGroup1Click(int index)
 void TFAudio::Edit1Exit()
 {
     const QString title = Edit1->text();
-    GroupBox3->setTitle(
+    Panel1->setTitle(
         u"%1 \"%2\""_s.arg(orFrench(text(u"vCustomizeCaption"_s), u"Personnalisation de"_s), title));
     RadioGroup1->setTitle(
         u" %1 \"%2\" "_s.arg(orFrench(text(u"vEventsForCaption"_s), u"\u00c9v\u00e9nements pour"_s), title));
@@ -288,90 +221,26 @@ void TFAudio::Edit1Exit()
     repaint();
 }
 
-void TFAudio::selectFirstFile()
-{
-    const bool any = FileListBox1->count() > 0;
-    if (any)
-        FileListBox1->setCurrentRow(0);
-    MP2->player.FileName = selectedFile();
-    MP2->setVisible(any);
-    BitBtn4->setEnabled(any);
-}
-
 void TFAudio::BitBtn1Click()
 {
     QString folder = context().path(u"sounds"_s);
     if (!QFileInfo(folder).isDir())
         folder = QFileInfo(context().AppDir).isDir() ? context().AppDir : QDir::rootPath();
-    DirectoryListBox1Change(QDir::cleanPath(folder));
+    Panel1->DirectoryListBox1Change(QDir::cleanPath(folder));
     Panel1->show();
     BitBtn1->setEnabled(false);
     setFixedSize(WideWidth, ClientHeight);
 }
 
-void TFAudio::BitBtn3Click()
+void TFAudio::closeBrowser()
 {
     Panel1->hide();
     BitBtn1->setEnabled(true);
     setFixedSize(NarrowWidth, ClientHeight);
 }
 
-// The folder tree starts watching the disk only when the browser is first
-// used, so that start-up does not wait for it.
-void TFAudio::watchFolders()
+void TFAudio::useFile(const QString &file)
 {
-    if (DirectoryListBox1->model() == m_folders)
-        return;
-    DriveComboBox1->addItem(QFileIconProvider().icon(QFileIconProvider::Drive), QDir::rootPath());
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_folders->setRootPath(QDir::rootPath());
-    DirectoryListBox1->setModel(m_folders);
-    DirectoryListBox1->setRootIndex(m_folders->index(QDir::rootPath()));
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        DirectoryListBox1->hideColumn(column);
-}
-
-void TFAudio::DirectoryListBox1Change(const QString &folder)
-{
-    watchFolders();
-    Label1->setText(native(folder));
-    const QModelIndex index = m_folders->index(folder);
-    DirectoryListBox1->setCurrentIndex(index);
-    DirectoryListBox1->expand(index);
-    DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
-
-    FileListBox1->blockSignals(true);
-    FileListBox1->clear();
-    const QFileIconProvider icons;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : entries) {
-        if (!isSoundFile(file))
-            continue;
-        auto *item = new QListWidgetItem(icons.icon(file), file.fileName(), FileListBox1);
-        item->setData(Qt::UserRole, file.absoluteFilePath());
-    }
-    FileListBox1->blockSignals(false);
-    selectFirstFile();
-    repaint();
-}
-
-void TFAudio::FileListBox1Change()
-{
-    MP2->player.FileName = selectedFile();
-    BitBtn4->setEnabled(!selectedFile().isEmpty());
-}
-
-void TFAudio::FileListBox1DblClick()
-{
-    MP2->PlayButton->setFocus();
-    MP2->PlayClick();
-}
-
-void TFAudio::BitBtn4Click()
-{
-    const QString file = selectedFile();
-    if (file.isEmpty())
-        return;
     const QString stored = SoundEntry::storedForm(context().AppDir, file);
     if (!SoundEntry::isStorable(stored)) {
         Messages::show(u"The name of the file %1 holds characters that a sound set can't keep.\r\n"
@@ -394,7 +263,7 @@ void TFAudio::BitBtn2Click()
     }
     const QString titles = SoundTitles::choicesPath(context().AppDir);
     Messages::showFailure(TextLines::write(titles, m_setTitles), titles);
-    BitBtn3Click();
+    closeBrowser();
     accept();
 }
 
@@ -405,7 +274,7 @@ void TFAudio::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (Panel1->isVisible())
-        BitBtn3Click();
+        closeBrowser();
 }
 
 void TFAudio::reject()
@@ -415,6 +284,6 @@ void TFAudio::reject()
 
 void TFAudio::done(int result)
 {
-    MP2->player.close();
+    Panel1->stopPreview();
     CaptionedDialog::done(result);
 }

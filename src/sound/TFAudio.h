@@ -7,21 +7,17 @@
 
 class EventSounds;
 class QButtonGroup;
-class QComboBox;
-class QFileSystemModel;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTreeView;
+class SoundFileBrowser;
 class TMediaPlayer;
 
 // The sound set editor: the current set's title and the sound file of each
 // of its eight events, chosen in a file browser. Its two players are MP2,
-// which previews the browser's files with the player that sounds every
+// the browser's, which previews files with the player that sounds every
 // event, and MP3, which plays the file of the selected event.
 class TFAudio : public CaptionedDialog
 {
@@ -40,12 +36,7 @@ public:
     void RadioGroup1Click(int index);
     void Edit1Exit();
     void BitBtn1Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
     void BitBtn2Click();
-    void DirectoryListBox1Change(const QString &folder);
-    void FileListBox1Change();
-    void FileListBox1DblClick();
 
     bool Changed = false;
 
@@ -71,33 +62,20 @@ private:
     TMediaPlayer *MP3;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
+    SoundFileBrowser *Panel1;
 
-    QFrame *Panel1;
-    QGroupBox *GroupBox3;
-    QComboBox *DriveComboBox1;
-    QLabel *Label1;
-    QTreeView *DirectoryListBox1;
-    QLabel *Label7;
-    QListWidget *FileListBox1;
-    TMediaPlayer *MP2;
-    QPushButton *BitBtn4;
-    QPushButton *BitBtn3;
-
-    void watchFolders();
     void buildEditor();
-    void buildBrowser();
     void loadEventTitles(bool reportFailure);
     QString eventTitle(int index) const;
     QString setTitle() const;
-    // The file selected in the browser, empty when none is.
-    QString selectedFile() const;
     int selectedEvent() const;
     void showEntry(int index);
-    void selectFirstFile();
+    // The browser's file becomes the selected event's.
+    void useFile(const QString &file);
+    void closeBrowser();
 
     EventSounds &m_sounds;
     QButtonGroup *m_events;
-    QFileSystemModel *m_folders;
     QStringList m_eventTitles;
     QStringList m_setTitles;
     int m_setNumber = 0;

@@ -1,20 +1,15 @@
 #include "TFSound.h"
 
-#include "AudioDevice.h"
-#include "AudioSystem.h"
 #include "EventSounds.h"
 #include "SoundSequence.h"
+#include "SoundSetCheck.h"
 #include "SoundTitles.h"
 #include "TFAudio.h"
-#include "TFSoundTest.h"
 #include "base/AppContext.h"
-#include "base/Messages.h"
 #include "components/ControlNames.h"
 #include "components/NamedChild.h"
 #include "components/ScreenCentre.h"
-#include "files/TextExcerpt.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,7 +29,7 @@ QString escaped(QString text)
 
 } // namespace
 
-TFSound::TFSound(AppContext &context, EventSounds &sounds)
+TFSound::TFSound(AppContext &context, EventSounds &sounds, SoundSetCheck &check)
     : CaptionedDialog(context, u"FSound"_s, u"vFSoundCaption"_s)
     , RadioGroup1(makeNamed<QGroupBox>(this, u"RadioGroup1"_s))
     , BitBtn8(makeNamed<QPushButton>(this, u"BitBtn8"_s))
@@ -44,6 +39,7 @@ TFSound::TFSound(AppContext &context, EventSounds &sounds)
     , PB(makeNamed<QProgressBar>(this, u"PB"_s))
     , Label2(makeNamed<QLabel>(this, u"Label2"_s))
     , m_sounds(sounds)
+    , m_check(check)
     , m_group(new QButtonGroup(this))
     , m_choices(SoundTitles::initialChoices())
 {
@@ -76,12 +72,17 @@ TFSound::TFSound(AppContext &context, EventSounds &sounds)
     Label2->hide();
     setFixedSize(504, 170);
 
+    // A choice of the check's own (at the start window's steps) is shown
+    // here; a different one is the pupil's, whose set the check checks.
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked)
             return;
         emit soundSetChosen(id, m_choices);
-        RadioGroup1Click(id);
+        if (id != m_check.selected())
+            RadioGroup1Click(id);
     });
+    connect(&m_check, &SoundSetCheck::selectionChanged, this, &TFSound::selectSequence);
+    m_check.setTitleSource([this] { return selectedTitle(); });
     connect(BitBtn8, &QPushButton::clicked, this, &TFSound::BitBtn8Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFSound::BitBtn3Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFSound::BitBtn1Click);
@@ -91,8 +92,8 @@ TFSound::TFSound(AppContext &context, EventSounds &sounds)
 void TFSound::closePlayers() const
 {
     m_sounds.player.close();
-    if (m_dialogs.editor)
-        m_dialogs.editor->stopPlayers();
+    if (m_editor)
+        m_editor->stopPlayers();
 }
 
 void TFSound::setChoiceTexts()
@@ -123,6 +124,13 @@ void TFSound::setSelectedTitle(const QString &title)
     setChoiceTexts();
 }
 
+void TFSound::setButtonsEnabled(bool enabled)
+{
+    BitBtn8->setEnabled(enabled);
+    BitBtn3->setEnabled(enabled);
+    BitBtn1->setEnabled(enabled);
+}
+
 void TFSound::showProgress(const QString &status)
 {
     PB->setValue(0);
@@ -136,173 +144,6 @@ void TFSound::hideProgress()
 {
     PB->hide();
     Label2->hide();
-}
-
-// A file that stays unreadable or unwritable is reported once per run, not
-// at every showing of the start window.
-void TFSound::reportOnce(const QString &message)
-{
-    if (m_reported.contains(message))
-        return;
-    m_reported.insert(message);
-    Messages::show(message);
-}
-
-bool TFSound::loadCurrentList(int number, bool reportFailure)
-{
-    if (m_sounds.loadSequence(number))
-        return true;
-    if (reportFailure)
-        reportOnce(Messages::cannotOpenText(m_sounds.sequenceFile));
-    return false;
-}
-
-void TFSound::saveCurrentList(int number)
-{
-    const QString path = SoundSequence::filePath(context().AppDir, number);
-    const SafeFile::Result result = m_sounds.sequence.save(path);
-    if (result != SafeFile::Result::Written)
-        reportOnce(SafeFile::failureText(result, path));
-}
-
-// The message of a set whose files can't be found, once per run for each
-// set, and the set put back to the default sound.
-void TFSound::resetToDefaults(int number, const QString &lastSentence)
-{
-    m_sounds.sequence = SoundSequence::defaults();
-    if (!m_resetSets.contains(number))
-        Messages::show(u"Problem: file(s) not found! Please edit sequence \"%1\" now.\r\n%2"_s
-                           .arg(TextExcerpt::shortened(selectedTitle()), lastSentence));
-    m_resetSets.insert(number);
-    saveCurrentList(number);
-}
-
-bool TFSound::CheckSequence(int number)
-{
-    BitBtn8->setEnabled(false);
-    BitBtn3->setEnabled(false);
-    BitBtn1->setEnabled(false);
-    Label1->hide();
-    const QString appDir = context().AppDir;
-    SoundSequence &list = m_sounds.sequence;
-    const bool loaded = loadCurrentList(number, true);
-    bool repaired = false;
-    if (loaded) {
-        showProgress(u"Testing..."_s);
-        SoundPlayer &player = m_sounds.player;
-        for (int i = 0; i < SoundSequence::EntryCount; ++i) {
-            player.FileName = list.resolved(i, appDir);
-            if (!player.open() && list.entry(i) != SoundSequence::DefaultEntry) {
-                list.setEntry(i, SoundSequence::DefaultEntry);
-                repaired = true;
-            }
-            player.close();
-            PB->setValue(i + 1);
-        }
-        hideProgress();
-    } else {
-        // The unreadable file is left alone; the set sounds the default
-        // sound until it is edited.
-        list = SoundSequence::defaults();
-    }
-    context().settings.soundSet = qint8(number);
-    // Only a repair is saved, so that a read-only program folder brings no
-    // message at every start.
-    if (repaired)
-        saveCurrentList(number);
-    BitBtn8->setEnabled(true);
-    BitBtn3->setEnabled(true);
-    BitBtn1->setEnabled(true);
-    Label1->hide();
-    m_checkFailed = !loaded;
-    return loaded;
-}
-
-void TFSound::startWindowShowStep()
-{
-    // A program given no audio device (tests of other windows) neither
-    // checks its sets nor tells about them.
-    if (!AudioSystem::isInstalled())
-        return;
-    AppSettings &settings = context().settings;
-    // The device comes first, so that a machine without sound does not find
-    // every file of its set unplayable and lose it to the default sound.
-    if (settings.soundSet != 0)
-        TestAudio();
-    m_checkFailed = false;
-    selectSequence(settings.soundSet);
-    closePlayers();
-    if (settings.soundSet == 0 || m_checkFailed)
-        return;
-
-    const int number = selectedSequence();
-    bool ok = loadCurrentList(number, false);
-    if (ok && context().StartupSoundPending) {
-        ok = m_sounds.player.playFileToEnd(m_sounds.sequence.resolved(0, context().AppDir));
-        m_sounds.player.close();
-        if (ok)
-            context().StartupSoundPending = false;
-    }
-    if (!ok) {
-        settings.soundSet = qint8(number);
-        resetToDefaults(number, u"This sequence was reset to sound defaults."_s);
-    }
-}
-
-void TFSound::startWindowActivationStep(QWidget *startWindow)
-{
-    if (m_sounds.soundWorkSkipped())
-        return;
-    TestAudio();
-    if (context().StartupSoundPending)
-        TestSoundFiles(startWindow);
-}
-
-void TFSound::TestAudio()
-{
-    if (AudioSystem::device().outputDeviceCount() > 0)
-        return;
-    emit audioDeviceMissing();
-    Messages::show(u"No audio device on this system !"_s);
-    context().settings.soundSet = 0;
-}
-
-void TFSound::TestSoundFiles(QWidget *startWindow)
-{
-    QCoreApplication::processEvents();
-    AppSettings &settings = context().settings;
-    selectSequence(settings.soundSet);
-    closePlayers();
-    if (settings.soundSet != 0) {
-        startWindow->repaint();
-        const int number = selectedSequence();
-        const QString appDir = context().AppDir;
-        TFSoundTest *progress = m_dialogs.progress;
-        const bool loaded = loadCurrentList(number, false);
-        if (loaded && context().StartupSoundPending) {
-            SoundSequence &list = m_sounds.sequence;
-            SoundPlayer &player = m_sounds.player;
-            progress->begin();
-            for (int i = 0; i < SoundSequence::EntryCount; ++i) {
-                player.FileName = list.resolved(i, appDir);
-                progress->showChecked(i + 1);
-                // Kept in memory only: the file is repaired when the set is
-                // next chosen in the sound options.
-                if (!player.open())
-                    list.setEntry(i, SoundSequence::DefaultEntry);
-                player.close();
-            }
-            progress->close();
-            startWindow->repaint();
-        }
-        if (!loaded) {
-            progress->close();
-            settings.soundSet = qint8(number);
-            resetToDefaults(number, u"This sequence has been reset to sound defaults."_s);
-            startWindow->repaint();
-        }
-    }
-    context().StartupSoundPending = true;
 }
 
 void TFSound::FormShow()
@@ -348,9 +189,14 @@ void TFSound::reject()
 void TFSound::RadioGroup1Click(int index)
 {
     if (index != 0) {
-        CheckSequence(index);
+        setButtonsEnabled(false);
+        Label1->hide();
+        m_check.select(index, {[this] { showProgress(u"Testing..."_s); }, [this](int checked) { PB->setValue(checked); },
+                               [this] { hideProgress(); }});
+        setButtonsEnabled(true);
         return;
     }
+    m_check.select(0);
     BitBtn8->setEnabled(false);
     BitBtn3->setEnabled(false);
     BitBtn1->setEnabled(true);
@@ -361,7 +207,7 @@ void TFSound::BitBtn8Click()
 {
     closePlayers();
     const int number = context().settings.soundSet;
-    if (!loadCurrentList(number, true))
+    if (!m_check.loadCurrentList(number, true))
         return;
     const QList<QWidget *> controls{BitBtn8, BitBtn3, RadioGroup1, BitBtn1};
     for (QWidget *control : controls)
@@ -385,10 +231,10 @@ void TFSound::BitBtn3Click()
 {
     closePlayers();
     const int number = context().settings.soundSet;
-    if (!loadCurrentList(number, true))
+    if (!m_check.loadCurrentList(number, true))
         m_sounds.sequence = SoundSequence::defaults();
-    if (m_dialogs.editor)
-        m_dialogs.editor->exec();
+    if (m_editor)
+        m_editor->exec();
 }
 
 void TFSound::BitBtn1Click()
@@ -398,9 +244,9 @@ void TFSound::BitBtn1Click()
     // The picture follows the pupil's choice, even when the device is missing.
     const bool soundOn = settings.soundSet != 0;
     if (soundOn)
-        TestAudio();
+        m_check.TestAudio();
     emit soundSwitched(soundOn);
     if (settings.soundSet != 0)
-        loadCurrentList(settings.soundSet, true);
+        m_check.loadCurrentList(settings.soundSet, true);
     accept();
 }

@@ -2,8 +2,6 @@
 
 #include "base/CaptionedDialog.h"
 
-#include <QSet>
-
 #include <array>
 
 class EventSounds;
@@ -13,48 +11,28 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class SoundSetCheck;
 class TFAudio;
-class TFSoundTest;
 
 // The sound options: Silence or one of five sound sets, and the sounds of
-// the program's events from the chosen set. Besides its window it holds the
-// sound duties of the start window: checking the chosen set and the audio
-// device, and the entering sound.
+// the program's events from the chosen set. Its choice follows the sound set
+// check's selection, which checks every set the pupil chooses.
 class TFSound : public CaptionedDialog
 {
     Q_OBJECT
 
 public:
-    // The windows the sound options open; one not made (in a test) is not
-    // opened.
-    struct Dialogs
-    {
-        TFAudio *editor = nullptr;
-        TFSoundTest *progress = nullptr;
-    };
+    TFSound(AppContext &context, EventSounds &sounds, SoundSetCheck &check);
 
-    TFSound(AppContext &context, EventSounds &sounds);
-
-    void setDialogs(const Dialogs &dialogs) { m_dialogs = dialogs; }
-
-    // The start window's sound duties when it is shown and activated; the
-    // start window is drawn again after a long check or a message.
-    void startWindowShowStep();
-    void startWindowActivationStep(QWidget *startWindow);
-
-    void TestAudio();
-    void TestSoundFiles(QWidget *startWindow);
-    // Checks set n, replacing unplayable entries by the default sound, and
-    // makes it current. False when its file could not be read.
-    bool CheckSequence(int number);
+    // The sound set editor, which the options open; one not made (in a test)
+    // is not opened.
+    void setEditor(TFAudio *editor) { m_editor = editor; }
 
     // Selects a choice as the program; a real change acts as the user's.
     void selectSequence(int number);
     int selectedSequence() const;
     QString selectedTitle() const;
     void setSelectedTitle(const QString &title);
-    // Silence and the titles of the five sets, as in sys/SoundStr.txt.
-    QStringList choices() const { return m_choices; }
 
     void FormActivate();
     void RadioGroup1Click(int index);
@@ -67,7 +45,6 @@ signals:
     void soundSetChosen(int number, const QStringList &titles);
     // Shown or confirmed: a sound set is on, or Silence.
     void soundSwitched(bool soundOn);
-    void audioDeviceMissing();
 
 protected:
     void FormShow() override;
@@ -88,18 +65,13 @@ private:
 
     void closePlayers() const;
     void setChoiceTexts();
+    void setButtonsEnabled(bool enabled);
     void showProgress(const QString &status);
     void hideProgress();
-    void reportOnce(const QString &message);
-    bool loadCurrentList(int number, bool reportFailure);
-    void saveCurrentList(int number);
-    void resetToDefaults(int number, const QString &lastSentence);
 
     EventSounds &m_sounds;
-    Dialogs m_dialogs;
+    SoundSetCheck &m_check;
+    TFAudio *m_editor = nullptr;
     QButtonGroup *m_group;
     QStringList m_choices;
-    bool m_checkFailed = false;
-    QSet<QString> m_reported;
-    QSet<int> m_resetSets;
 };
