@@ -1,5 +1,6 @@
 // Checks the language data the build delivered beside the program: every
-// language file holds a text for every key the windows read, the files are
+// key the sources name is listed in LanguageKeys, every language file holds a
+// text for every listed key and no line the windows do not read, the files are
 // Windows-1252 with CR LF line ends, the operator and sound event lists have
 // their fixed shape, the drill comments fit the result line, keyboard
 // accelerators don't clash within a window, and the short labels fit their
@@ -10,6 +11,7 @@
 #include "files/TextLines.h"
 #include "lang/LanguageKeys.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -169,8 +171,11 @@ class tst_LanguageFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void everyKeyNamedInTheSourcesIsListed();
     void everyKeyHasText_data() { addLanguageRows(); }
     void everyKeyHasText();
+    void everyLineIsRead_data() { addLanguageRows(); }
+    void everyLineIsRead();
     void filesAreWindows1252WithCrLf_data();
     void filesAreWindows1252WithCrLf();
     void operatorListHasFourEntries_data();
@@ -201,6 +206,71 @@ void tst_LanguageFiles::everyKeyHasText()
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(u"no text for "_s + missing.join(u", ")));
+}
+
+void tst_LanguageFiles::everyKeyNamedInTheSourcesIsListed()
+{
+    // A window reads its texts by keys written as literals: "vSomething".
+    // One the list lacks would be blank in every language.
+    static const QRegularExpression keyLiteral(uR"re(u"(v[A-Z][A-Za-z0-9]*)"_s)re"_s);
+    QSet<QString> listed;
+    for (const QString &section : LanguageKeys::sections()) {
+        for (const QString &key : LanguageKeys::keys(section))
+            listed.insert(key.toLower());
+    }
+    QStringList unlisted;
+    const QString sources = QString::fromUtf8(NUMERILLO_SOURCE_DIR "/src");
+    QDirIterator files(sources, {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile source(files.next());
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+        const QString text = QString::fromUtf8(source.readAll());
+        for (const auto &match : keyLiteral.globalMatch(text)) {
+            if (!listed.contains(match.captured(1).toLower()))
+                unlisted << source.fileName().mid(sources.size() + 1) + u": "_s + match.captured(1);
+        }
+    }
+    QVERIFY2(unlisted.isEmpty(), qPrintable(u"keys not in LanguageKeys: "_s + unlisted.join(u", ")));
+}
+
+void tst_LanguageFiles::everyLineIsRead()
+{
+    // The program reads the keys LanguageKeys lists in their sections; any
+    // other line is text no window shows.
+    QFETCH(QString, code);
+    const auto lines = TextLines::read(languageFile(code));
+    QVERIFY2(lines, qPrintable(languageFile(code)));
+
+    QStringList unread;
+    QString section;
+    QSet<QString> sectionsSeen;
+    QSet<QString> keysSeen;
+    for (qsizetype index = 0; index < lines->size(); ++index) {
+        const QString line = lines->at(index).trimmed();
+        const QString where = u"line %1 \"%2\""_s.arg(index + 1).arg(line);
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            if (!LanguageKeys::sections().contains(section, Qt::CaseInsensitive))
+                unread << where + u": a section no window reads"_s;
+            else if (sectionsSeen.contains(section.toLower()))
+                unread << where + u": the section a second time"_s;
+            sectionsSeen.insert(section.toLower());
+            keysSeen.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        const QString key = line.left(equals).trimmed();
+        if (equals < 0)
+            unread << where + u": neither a section nor a key"_s;
+        else if (!LanguageKeys::keys(section).contains(key, Qt::CaseInsensitive))
+            unread << where + u": a key no window reads in [%1]"_s.arg(section);
+        else if (keysSeen.contains(key.toLower()))
+            unread << where + u": the key a second time"_s;
+        keysSeen.insert(key.toLower());
+    }
+    QVERIFY2(unread.isEmpty(), qPrintable(unread.join(u"; "_s)));
 }
 
 void tst_LanguageFiles::filesAreWindows1252WithCrLf_data()
