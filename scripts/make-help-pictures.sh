@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Draws the pictures of the help pages into data/sys/help/ (PNG, made from
-# nothing but the shapes below, with Python's standard library).
+# nothing but the shapes below, with Python's standard library), and the logo
+# with the program's own drawing, the one its windows show, which needs the
+# program built (BUILD, by default build/).
 # Run from anywhere: scripts/make-help-pictures.sh [output folder]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -161,6 +163,8 @@ WHITE = (255, 255, 255); BLACK = (0, 0, 0); INK = (40, 40, 48)
 KEYPAD = (135, 127, 0)          # the drill's keypad colour as delivered
 GREEN = (0, 128, 0); RED = (255, 0, 0); SILVER = (192, 192, 192)
 KEY = (236, 236, 230); KEY_EDGE = (90, 90, 80)
+# The result line's colours of a right and a wrong answer, as the drill window's.
+RIGHT_TEXT = (0, 112, 0); WRONG_TEXT = (192, 0, 0)
 
 
 def tick(cv, x, y, s, t, c):
@@ -252,7 +256,7 @@ def make_tables(path):
 def make_result(path):
     W, H = 220, 70
     cv = Canvas(W, H, WHITE)
-    for k, (s, c) in enumerate((('3 x 7 = 21', GREEN), ('56 / 8 = 7', RED))):
+    for k, (s, c) in enumerate((('3 x 7 = 21', RIGHT_TEXT), ('56 / 8 = 7', WRONG_TEXT))):
         y = 3 + k * 34
         cv.frame(2, y, W - 2, y + 30, 3, (140, 140, 140), (250, 250, 250))
         centred(cv, s, W / 2, y + 15, 2.9, 2.3, [c])
@@ -318,22 +322,11 @@ def make_topbar(path):
     cv.save(path)
 
 
-def make_logo(path):
-    W, H = 200, 56
-    cv = Canvas(W, H, WHITE)
-    cv.rrect(2, 4, 46, 52, 9, (255, 200, 60))
-    centred(cv, '7', 12.5, 20, 1.9, 2.0, [(150, 60, 0)])
-    centred(cv, 'x', 24, 21, 1.9, 2.0, [(150, 60, 0)])
-    centred(cv, '8', 35.5, 20, 1.9, 2.0, [(150, 60, 0)])
-    centred(cv, '56', 24, 39, 2.4, 2.4, [(150, 60, 0)])
-    colours = [(200, 70, 0), (40, 130, 40), (30, 90, 200), (200, 40, 120)]
-    text(cv, 'Numerillo', 58, 17, 3.4, 2.8, colours)
-    cv.save(path)
-
-
 out = sys.argv[1]
 for name, make in (('keypad', make_keypad), ('tables', make_tables), ('result', make_result),
-                   ('gauge', make_gauge), ('topbar', make_topbar), ('logo', make_logo)):
+                   ('gauge', make_gauge), ('topbar', make_topbar)):
     make(f'{out}/{name}.png')
     print(f'{out}/{name}.png')
 PY
+"${BUILD:-$here/../build}/tools/numerillo-icons" --logo "$out/logo.png"
+echo "$out/logo.png"

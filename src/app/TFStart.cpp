@@ -4,7 +4,9 @@
 #include "base/Messages.h"
 #include "base/Random.h"
 #include "components/Artwork.h"
+#include "components/FullScreen.h"
 #include "components/NamedChild.h"
+#include "components/ScreenCentre.h"
 #include "drill/TFCalculator.h"
 #include "facts/MultiplicatorRange.h"
 #include "files/DataFiles.h"
@@ -35,6 +37,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +70,7 @@ TFStart::TFStart(AppContext &context, EventSounds &sounds)
 void TFStart::connectControls()
 {
     connect(ui.Progress1, &QAction::triggered, this, &TFStart::progressRequested);
+    connect(ui.FullScreen1, &QAction::triggered, this, [this] { FullScreen::toggle(this); });
     connect(ui.Quit, &QAction::triggered, this, &TFStart::BitBtn1Click);
     for (QAction *language : ui.Languages)
         connect(language, &QAction::triggered, this,
@@ -107,7 +111,7 @@ bool TFStart::FormCreate()
             QFileInfo(LanguageCode::languageFilePath(ctx.AppDir, language->data().toString())).isFile());
     LoadCaptions();
     // The menu bar's height is known once its menus have their titles.
-    resize(minimumSizeHint());
+    fitToScreen();
     checkLanguage(ctx.LanguageCode);
     setWindowTitle(AppContext::programTitle());
 
@@ -156,6 +160,7 @@ void TFStart::LoadCaptions()
     ui.GroupBox1->setTitle(u' ' + texts.text(u"vCaptionGroupBox"_s) + u' ');
     ui.FileMenu->setTitle(texts.text(u"vMenuFilesCaption"_s));
     ui.Progress1->setText(texts.text(u"vMenuProgressCaption"_s));
+    ui.FullScreen1->setText(texts.text(u"vMenuFullScreenCaption"_s));
     ui.Quit->setText(texts.text(u"vMenuQuitCaption"_s));
     ui.LanguageMenu->setTitle(texts.text(u"vMenuLangCaption"_s));
     ui.HelpMenu->setTitle(texts.text(u"vMenuAboutCaption"_s));
@@ -207,6 +212,8 @@ void TFStart::finishStartup()
     if (!m_prepareShowSteps)
         return;
     qApp->removeEventFilter(this);
+    // The window's frame is known now.
+    fitToScreen();
     std::exchange(m_prepareShowSteps, {})();
     placePanels();
     FormShow();
@@ -349,6 +356,29 @@ void TFStart::BitBtn6Click()
     ui.Panel4->hide();
 }
 
+// The window opens at the size its tables are laid out for, or smaller, with
+// the tables scaled down, where the screen's free area is smaller, so that
+// every control stays on the screen.
+void TFStart::fitToScreen()
+{
+    const QSize room = ScreenCentre::room(this);
+    const QSize bar(0, menuBar()->sizeHint().height());
+    ui.Gradient1->setMinimumSize(TFStartUi::smallestBackground(room - bar));
+    // The window's own smallest size follows its layout at once.
+    layout()->activate();
+    if (!m_fitted || ScreenCentre::tooLarge(this))
+        resize(minimumSizeHint());
+    m_fitted = true;
+    ScreenCentre::keepOnScreen(this);
+}
+
+void TFStart::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        fitToScreen();
+}
+
 void TFStart::placePanels()
 {
     ui.centrePanel();
@@ -400,9 +430,11 @@ void TFStart::endSession()
 
 // Enter starts the drill whenever it can, wherever the focus stands: the
 // buttons of a main window leave the key to it. While help is open, Enter
-// closes it, as in the drill window.
+// closes it, as in the drill window. Escape leaves full screen.
 void TFStart::keyPressEvent(QKeyEvent *event)
 {
+    if (FullScreen::takeKey(this, event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !ui.Panel4->isHidden()) {
         BitBtn6Click();
@@ -413,6 +445,13 @@ void TFStart::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void TFStart::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        ui.FullScreen1->setChecked(FullScreen::isOn(this));
 }
 
 void TFStart::closeEvent(QCloseEvent *event)

@@ -97,7 +97,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -112,6 +114,7 @@ private:
     // the messages of the files that could not be written.
     QStringList saveEverything();
     void placePanels();
+    void fitToScreen();
 
     TFStartUi ui;
     // The lines of the choice file as read at start-up.
@@ -120,6 +123,7 @@ private:
     EventSounds &m_sounds;
     Dialogs m_dialogs;
     bool m_quit = false;
+    bool m_fitted = false;
     bool m_keepStoredLanguage = false;
     std::function<void()> m_prepareShowSteps;
 };

@@ -43,6 +43,8 @@ void TFStartUi::setupUi(QMainWindow *window)
     buildMenus(window);
     buildTables();
     Gradient1->setMinimumSize(ClientSize);
+    block.addRoot(Panel1);
+    block.addRoot(Panel4);
 }
 
 void TFStartUi::buildMenus(QMainWindow *window)
@@ -50,6 +52,9 @@ void TFStartUi::buildMenus(QMainWindow *window)
     QMenuBar *bar = window->menuBar();
     FileMenu = named(bar->addMenu(QString()), u"FileMenu"_s);
     Progress1 = named(FileMenu->addAction(QString()), u"Progress1"_s);
+    FullScreen1 = named(FileMenu->addAction(QString()), u"FullScreen1"_s);
+    FullScreen1->setCheckable(true);
+    FullScreen1->setShortcut(Qt::Key_F11);
     FileMenu->addSeparator();
     Quit = named(FileMenu->addAction(QString()), u"Quit"_s);
 
@@ -109,6 +114,8 @@ void TFStartUi::buildTables()
     BitBtn2->setEnabled(false);
     BitBtn5->setEnabled(false);
     Image1->setPixmap(Artwork::loudspeaker(32, true));
+    block.keepPicture(Image1, [](QSize size) { return Artwork::loudspeaker(size.width(), true); });
+    block.keepPicture(Image4, [](QSize size) { return Artwork::logo(size); });
     Image1->setGeometry(GroupBox1->width() / 2 - 16, 160, 32, 32);
     Image1->hide();
 
@@ -132,16 +139,25 @@ void TFStartUi::buildTables()
 void TFStartUi::centrePanel()
 {
     const QSize area = Gradient1->size();
-    Panel1->move((area.width() - PanelSize.width()) / 2, (area.height() - PanelSize.height()) / 2);
+    block.setScale(ScaledBlock::fitting(ClientSize, area));
+    const QSize panel = Panel1->size();
+    Panel1->move((area.width() - panel.width()) / 2, (area.height() - panel.height()) / 2);
 }
 
 void TFStartUi::showLogo()
 {
-    Image4->setPixmap(Artwork::logo(Artwork::LogoSize));
+    Image4->setPixmap(Artwork::logo(Image4->size()));
 }
 
 void TFStartUi::placeHelpPanel()
 {
     const QSize area = Gradient1->size();
-    Panel4->place(QRect((area.width() - 489) / 2, 7, 489, area.height() - 20));
+    const int width = block.scaled(489);
+    // Its width grows with the tables; it keeps to the background's height.
+    Panel4->place(QRect((area.width() - width) / 2, 7, width, area.height() - 20));
+}
+
+QSize TFStartUi::smallestBackground(const QSize &room)
+{
+    return ScaledBlock::smallestWhole(ClientSize, room);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/ScaledBlock.h"
 #include "facts/Limits.h"
 
 #include <array>
@@ -20,10 +21,13 @@ class TGradient;
 struct TFStartUi
 {
     void setupUi(QMainWindow *window);
-    // Centres the tables in the background.
+    // The tables, as large as the background allows, in its centre.
     void centrePanel();
     // Places the help panel over the tables and lays out its bar.
     void placeHelpPanel();
+    // The smallest background that keeps the tables whole within the room
+    // the screen leaves for it.
+    static QSize smallestBackground(const QSize &room);
     // Shows the logo, which may still be drawn elsewhere while the rest is
     // built: the last step before the window shows.
     void showLogo();
@@ -46,6 +50,7 @@ struct TFStartUi
     QMenu *LanguageMenu;
     QMenu *HelpMenu;
     QAction *Progress1;
+    QAction *FullScreen1; // checked while the window fills the screen
     QAction *Quit;
     // En, Fr, Nl, De, It, Sp and New, each with its language code as data.
     std::array<QAction *, 7> Languages;
@@ -54,6 +59,9 @@ struct TFStartUi
 
     // The help panel, over the tables while it is open.
     HelpPanel *Panel4;
+
+    // The tables and the help panel, drawn at the scale of the background.
+    ScaledBlock block;
 
 private:
     void buildMenus(QMainWindow *window);

@@ -1,15 +1,17 @@
 #include "Artwork.h"
 
+#include "Badge.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -31,44 +33,11 @@ QPixmap transparentPixmap(QSize size)
     return pixmap;
 }
 
-// The multiplication badge of the logo, which is also the program's icon: a
-// round orange "x".
-const QColor BadgeFill(255, 150, 30);
-const QColor BadgeRim(170, 80, 0);
-const QColor BadgeCross(Qt::white);
-
-struct BadgeShape
+// The badge of a large icon leaves a margin, as desktop icons do; a small
+// one needs every pixel, and its edges on whole pixels.
+qreal iconMargin(int size)
 {
-    QRectF disc;
-    qreal rimWidth;
-    QLineF strokes[2];
-    qreal strokeWidth;
-};
-
-BadgeShape badgeShape(const QRectF &disc, qreal rimWidth)
-{
-    const qreal inset = disc.width() * 0.3;
-    const QRectF cross = disc.adjusted(inset, inset, -inset, -inset);
-    return {disc, rimWidth, {QLineF(cross.topLeft(), cross.bottomRight()),
-                              QLineF(cross.topRight(), cross.bottomLeft())},
-            disc.width() * 0.13};
-}
-
-// The icon's badge leaves a margin, as desktop icons do, and thickens its rim
-// with its size.
-BadgeShape iconShape(int size)
-{
-    const qreal margin = size / 16.0;
-    return badgeShape(QRectF(margin, margin, size - 2 * margin, size - 2 * margin), size / 32.0);
-}
-
-void drawBadge(QPainter &painter, const BadgeShape &shape)
-{
-    painter.setPen(QPen(BadgeRim, shape.rimWidth));
-    painter.setBrush(BadgeFill);
-    painter.drawEllipse(shape.disc);
-    painter.setPen(QPen(BadgeCross, shape.strokeWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLines(shape.strokes, 2);
+    return size >= 64 ? size / 16.0 : 0;
 }
 
 } // namespace
@@ -84,9 +53,11 @@ QImage logoImage(QSize size, qreal devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The badge on the left.
-    const qreal badge = size.height() * 0.9;
-    const QRectF badgeRect(1, (size.height() - badge) / 2, badge, badge);
-    drawBadge(painter, badgeShape(badgeRect, 1.5));
+    const qreal badge = std::round(size.height() * 0.9);
+    const QRectF badgeRect(1, std::round((size.height() - badge) / 2), badge, badge);
+    painter.translate(badgeRect.topLeft());
+    Badge::draw(painter, Badge::parts(badge));
+    painter.resetTransform();
 
     // The name, each letter in its own bright colour, with a dark outline.
     const QString name = u"Numerillo"_s;
@@ -168,31 +139,16 @@ QPixmap icon(int size)
 {
     QPixmap pixmap = transparentPixmap(QSize(size, size));
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawBadge(painter, iconShape(size));
+    const qreal margin = iconMargin(size);
+    painter.translate(margin, margin);
+    Badge::draw(painter, Badge::parts(size - 2 * margin));
     return pixmap;
 }
 
 QByteArray iconSvg()
 {
     constexpr int Size = 128;
-    const BadgeShape shape = iconShape(Size);
-    const auto number = [](qreal value) { return QByteArray::number(value, 'g', 6); };
-    const auto color = [](const QColor &c) { return c.name().toLatin1(); };
-    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(Size)
-                     + "\" height=\"" + number(Size) + "\" viewBox=\"0 0 " + number(Size) + ' '
-                     + number(Size) + "\">\n";
-    svg += "  <circle cx=\"" + number(shape.disc.center().x()) + "\" cy=\""
-           + number(shape.disc.center().y()) + "\" r=\"" + number(shape.disc.width() / 2)
-           + "\" fill=\"" + color(BadgeFill) + "\" stroke=\"" + color(BadgeRim)
-           + "\" stroke-width=\"" + number(shape.rimWidth) + "\"/>\n";
-    for (const QLineF &stroke : shape.strokes) {
-        svg += "  <line x1=\"" + number(stroke.x1()) + "\" y1=\"" + number(stroke.y1())
-               + "\" x2=\"" + number(stroke.x2()) + "\" y2=\"" + number(stroke.y2())
-               + "\" stroke=\"" + color(BadgeCross) + "\" stroke-width=\""
-               + number(shape.strokeWidth) + "\" stroke-linecap=\"round\"/>\n";
-    }
-    return svg + "</svg>\n";
+    return Badge::svg(Size, iconMargin(Size));
 }
 
 QIcon windowIcon()

@@ -11,8 +11,8 @@
 // Pictures of the program, drawn in code so that they are crisp at any size.
 namespace Artwork {
 
-// The product name in bright letters with a multiplication badge, at the
-// one size the windows show it.
+// The product name in bright letters beside the program's badge (Badge.h),
+// at the size the windows show it by design.
 inline constexpr QSize LogoSize(153, 41);
 QPixmap logo(QSize size);
 

@@ -1,5 +1,7 @@
 #include "ProgramStyle.h"
 
+#include "ScaledBlock.h"
+
 #include <QPainter>
 #include <QStyleOption>
 #include <QPixmap>
@@ -67,6 +69,49 @@ void ProgramStyle::drawFocusFrame(const QRect &rect, QPainter *painter)
     painter->setPen(QPen(QColor(255, 255, 255, 200), 1));
     painter->drawRect(rect.adjusted(2, 2, -3, -3));
     painter->restore();
+}
+
+namespace {
+
+bool followsScale(QStyle::PixelMetric metric)
+{
+    switch (metric) {
+    case QStyle::PM_IndicatorWidth:
+    case QStyle::PM_IndicatorHeight:
+    case QStyle::PM_ExclusiveIndicatorWidth:
+    case QStyle::PM_ExclusiveIndicatorHeight:
+    case QStyle::PM_CheckBoxLabelSpacing:
+    case QStyle::PM_RadioButtonLabelSpacing:
+    case QStyle::PM_SliderThickness:
+    case QStyle::PM_SliderLength:
+    case QStyle::PM_SliderControlThickness:
+    case QStyle::PM_SliderTickmarkOffset:
+    case QStyle::PM_ButtonMargin:
+    case QStyle::PM_DefaultFrameWidth:
+    case QStyle::PM_SpinBoxFrameWidth:
+    case QStyle::PM_ComboBoxFrameWidth:
+    case QStyle::PM_ScrollBarExtent:
+    case QStyle::PM_LayoutLeftMargin:
+    case QStyle::PM_LayoutTopMargin:
+    case QStyle::PM_LayoutRightMargin:
+    case QStyle::PM_LayoutBottomMargin:
+    case QStyle::PM_LayoutHorizontalSpacing:
+    case QStyle::PM_LayoutVerticalSpacing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    if (!followsScale(metric))
+        return size;
+    const qreal scale = ScaledBlock::scaleOf(widget);
+    return scale != 1.0 ? qRound(size * scale) : size;
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,

@@ -6,7 +6,8 @@
 // menu bar's overflow arrow drawn in code instead of read from picture
 // files, which slowed the showing of the first window, and a clear frame
 // around the control that has the keyboard focus, whether it came by key
-// or by mouse.
+// or by mouse. Indicators, handles, frames and layout spacings of a control
+// in a scaled block (ScaledBlock.h) follow the block's scale.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 

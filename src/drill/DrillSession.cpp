@@ -137,7 +137,7 @@ void DrillSession::conclude(JudgementOutcome outcome, const QString &typed, bool
     Marking::CalcMark(m_state, QLocale());
 
     const Verdict verdict = m_helped && !outcome.isError() ? Verdict::Helped : outcome.verdict();
-    emit answerJudged({outcome, verdict, Judgement::resultLine(m_state), typed,
+    emit answerJudged({outcome, verdict, Judgement::resultLine(m_state), typed, QString::number(m_state.Expected),
                        typed.isEmpty() ? QStringLiteral("00") : typed});
     emit scoreChanged();
     emit soundRequested(outcome.event());

@@ -48,6 +48,7 @@ public:
         Verdict verdict;    // as the history keeps it: an answer the help showed is Helped
         QString resultLine; // the question with its right answer, "21 : 7 = 3"
         QString given;      // the answer as typed, empty when none was
+        QString right;      // the right answer, "3"
         QString shownAnswer; // what the answer box shows meanwhile: "00" for none
     };
 

@@ -2,6 +2,7 @@
 
 #include "Judgement.h"
 #include "TFCalculatorUi.h"
+#include "VerdictMark.h"
 #include "settings/AppSettings.h"
 #include "components/ColorValue.h"
 #include "components/DropDownList.h"
@@ -67,6 +68,10 @@ void DrillView::showJudged(const DrillSession::Judged &answer)
 {
     m_ui.Ans->setText(answer.shownAnswer);
     m_verdict.showVerdict(!answer.outcome.isError(), answer.resultLine);
+    if (answer.outcome.isError())
+        m_ui.VerdictMark->showWrong(answer.given, answer.right);
+    else
+        m_ui.VerdictMark->showRight();
     m_ui.Label6->setText(Judgement::comment(m_texts.text(answer.outcome.commentKey())));
 }
 

@@ -5,6 +5,7 @@
 #include "DrillView.h"
 #include "TAfterRecordDlg.h"
 #include "TRecordDlg.h"
+#include "VerdictMark.h"
 #include "base/AppContext.h"
 #include "components/Artwork.h"
 #include "components/ColorValue.h"
@@ -99,10 +100,9 @@ TFCalculator::TFCalculator(AppContext &context, DrillSession &session, EventSoun
     : CaptionedDialog(context, u"FCalculator"_s, QString())
     , m_session(session)
     , m_sounds(sounds)
-    , m_soundOn(Artwork::loudspeaker(20, true))
-    , m_soundOff(Artwork::loudspeaker(20, false))
 {
     ui.setupUi(this);
+    ui.block.keepIcon(ui.BitBtn8, [this](QSize size) { return Artwork::loudspeaker(size.width(), m_soundOn); });
     session.takeSettings();
     m_view = new DrillView(ui, session, texts(), context.settings, this);
     m_chronometer = new DrillChronometer(ui, session, *m_view, texts(), context.settings, sounds, this);
@@ -130,6 +130,7 @@ void TFCalculator::FormShow()
     // Also makes Enter the default button again, whichever button was
     // clicked last before the window closed.
     m_chronometer->showChronometer();
+    ui.VerdictMark->hide();
     applyHideTextLeft();
     applyHideTextRight();
 }
@@ -209,7 +210,7 @@ void TFCalculator::BitBtn9Click()
     m_session.stopChronometer();
     enableTopBar(false);
     ui.Button1->hide();
-    ui.Panel14->resize(ui.Panel14->width(), ui.Gradient1->height() - 40);
+    ui.Panel14->resize(ui.Panel14->width(), ui.helpPanelHeight());
     ui.Panel5->hide();
     ui.Panel14->raise();
     if (!ui.Panel14->load(LanguageCode::helpPagePath(context().AppDir, context().LanguageCode))) {

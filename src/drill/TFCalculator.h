@@ -5,7 +5,6 @@
 #include "settings/GradientSpec.h"
 
 #include <QColor>
-#include <QIcon>
 #include <QStringList>
 
 class DrillChronometer;
@@ -100,6 +99,7 @@ protected:
 private:
     void FormClose();
     void FormResize();
+    void fitToScreen();
     void connectControls();
     void connectSession();
     void loadOperators();
@@ -117,8 +117,7 @@ private:
     Dialogs m_dialogs;
     DrillView *m_view;
     DrillChronometer *m_chronometer;
-    QIcon m_soundOn;
-    QIcon m_soundOff;
+    bool m_soundOn = false; // what the sound button's picture shows
     bool m_showing = false;
     bool m_texturesLoaded = false;
 };

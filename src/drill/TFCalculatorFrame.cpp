@@ -7,11 +7,13 @@
 #include "DrillSession.h"
 #include "DrillView.h"
 #include "TAfterRecordDlg.h"
+#include "VerdictMark.h"
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "components/ColorValue.h"
 #include "components/ControlNames.h"
 #include "components/DropDownList.h"
+#include "components/FullScreen.h"
 #include "components/IntervalTimer.h"
 #include "components/LinkLabel.h"
 #include "components/ScreenCentre.h"
@@ -71,11 +73,13 @@ void TFCalculator::connectControls()
 }
 
 // Every key and click on the window's controls tells the session that the
-// pupil is there.
+// pupil is there, and the pupil goes on from the last verdict.
 bool TFCalculator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
         m_session.notePupilActive();
+        ui.VerdictMark->hide();
+    }
     return CaptionedDialog::eventFilter(watched, event);
 }
 
@@ -176,7 +180,8 @@ int TFCalculator::operatorIndex() const
 
 void TFCalculator::showSoundPicture(bool soundOn)
 {
-    ui.BitBtn8->setIcon(soundOn ? m_soundOn : m_soundOff);
+    m_soundOn = soundOn;
+    ui.block.redraw(ui.BitBtn8);
 }
 
 void TFCalculator::setSoundButtonEnabled(bool enabled)
@@ -211,9 +216,19 @@ void TFCalculator::showEvent(QShowEvent *event)
     if (event->spontaneous() || m_showing)
         return;
     m_showing = true;
+    fitToScreen();
     ScreenCentre::place(this);
     // The first question comes once the window is up, once per showing.
     QTimer::singleShot(0, this, &TFCalculator::activateOnce);
+}
+
+// The window never opens larger than its screen's free area: on a small
+// screen, or at a large scale, the drill opens scaled down to fit.
+void TFCalculator::fitToScreen()
+{
+    setMinimumSize(TFCalculatorUi::smallestClient(ScreenCentre::room(this)));
+    if (ScreenCentre::tooLarge(this))
+        resize(minimumSize());
 }
 
 void TFCalculator::activateOnce()
@@ -235,9 +250,12 @@ void TFCalculator::reviewOperations(const QStringList &lines)
 }
 
 // A stray Escape must not take a child out of the drill: the window closes
-// by Back and by its close box only.
+// by Back and by its close box only. F11 and, in full screen, Escape switch
+// full screen.
 void TFCalculator::keyPressEvent(QKeyEvent *event)
 {
+    if (FullScreen::takeKey(this, event))
+        return;
     if (event->matches(QKeySequence::Cancel))
         return;
     CaptionedDialog::keyPressEvent(event);
@@ -269,8 +287,7 @@ void TFCalculator::applyHideTextLeft()
     ui.Label17->setVisible(!hidden);
     ui.Label25->setVisible(!hidden);
     ui.Label26->setText(text(hidden ? u"vViewInfoLbl"_s : u"vHideTextLbl"_s));
-    ui.Label26->adjustSize();
-    ui.Label26->move(ui.Panel9->width() - ui.Label26->width() - 6, ui.Panel9->height() - ui.Label26->height() - 6);
+    ui.placeLeftLink();
 }
 
 void TFCalculator::applyHideTextRight()

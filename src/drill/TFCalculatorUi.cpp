@@ -3,6 +3,7 @@
 #include "AnswerKeyFilter.h"
 #include "DrillIcons.h"
 #include "SliderScale.h"
+#include "VerdictMark.h"
 #include "components/Artwork.h"
 #include "components/DropDownList.h"
 #include "components/LinkLabel.h"
@@ -34,6 +35,9 @@ namespace {
 const QSize CentralBlock(488, 329);
 const int TopBarHeight = 41;
 const int HelpPanelWidth = 491;
+// The verdict beside the drill, and the room between them.
+const QSize VerdictMarkSize(112, 104);
+const int VerdictMarkGap = 8;
 
 QFrame *panel(QWidget *parent, const QString &name, QFrame::Shape shape = QFrame::Panel,
               QFrame::Shadow shadow = QFrame::Raised)
@@ -50,14 +54,6 @@ QLabel *wrappedLabel(QWidget *parent, const QString &name, int pixels)
     auto *label = makeNamed<QLabel>(parent, name);
     label->setWordWrap(true);
     label->setFont(pixelFont(label->font(), pixels));
-    return label;
-}
-
-QLabel *logo(QWidget *parent, const QString &name, QPoint at)
-{
-    auto *label = makeNamed<QLabel>(parent, name);
-    label->setPixmap(Artwork::logo(Artwork::LogoSize));
-    label->setGeometry(QRect(at, Artwork::LogoSize));
     return label;
 }
 
@@ -105,9 +101,44 @@ void TFCalculatorUi::setupUi(QDialog *window)
     buildChronoOptions();
     buildHelpPanel();
     buildHiddenControls(window);
+    VerdictMark = makeNamed<::VerdictMark>(Panel12, u"VerdictMark"_s);
 
+    for (QWidget *root : {static_cast<QWidget *>(Panel16), static_cast<QWidget *>(Panel18),
+                          static_cast<QWidget *>(Panel5), static_cast<QWidget *>(Panel14)})
+        block.addRoot(root);
     window->setMinimumSize(ClientSize);
     window->resize(ClientSize);
+}
+
+void TFCalculatorUi::giveIcon(QAbstractButton *button, QPixmap (*draw)(int), int size)
+{
+    button->setIcon(draw(size));
+    button->setIconSize(QSize(size, size));
+    block.keepIcon(button, [draw](QSize scaled) { return draw(scaled.width()); });
+}
+
+void TFCalculatorUi::givePicture(QLabel *label, const ScaledBlock::Drawing &draw)
+{
+    label->setPixmap(draw(label->size()));
+    block.keepPicture(label, draw);
+}
+
+QLabel *TFCalculatorUi::logo(QWidget *parent, const QString &name, QPoint at)
+{
+    auto *label = makeNamed<QLabel>(parent, name);
+    label->setGeometry(QRect(at, Artwork::LogoSize));
+    givePicture(label, [](QSize size) { return Artwork::logo(size); });
+    return label;
+}
+
+QSize TFCalculatorUi::smallestClient(const QSize &room)
+{
+    return ScaledBlock::smallestWhole(ClientSize, room);
+}
+
+int TFCalculatorUi::helpPanelHeight() const
+{
+    return Gradient1->height() - 40;
 }
 
 QFont TFCalculatorUi::font(int pixels, bool bold) const
@@ -120,6 +151,7 @@ void TFCalculatorUi::buildTopBar()
     Panel16 = panel(Panel8, u"Panel16"_s, QFrame::NoFrame);
     Panel17 = panel(Panel8, u"Panel17"_s, QFrame::NoFrame);
     Panel18 = panel(Panel17, u"Panel18"_s, QFrame::NoFrame);
+    Panel16->resize(151, TopBarHeight);
     OpSel = makeNamed<DropDownList>(Panel16, u"OpSel"_s);
     OpSel->setGeometry(4, 8, 143, 25);
     OpSel->setFont(font(12));
@@ -128,20 +160,21 @@ void TFCalculatorUi::buildTopBar()
     {
         QPushButton *TFCalculatorUi::*member;
         const char *name;
-        QPixmap picture;
+        QPixmap (*picture)(int); // none: the window gives it its picture
     } buttons[] = {
-        {&TFCalculatorUi::BitBtn1, "BitBtn1", DrillIcons::backArrow(20)},
-        {&TFCalculatorUi::BitBtn6, "BitBtn6", DrillIcons::bulb(20)},
-        {&TFCalculatorUi::BitBtn8, "BitBtn8", QPixmap()},
-        {&TFCalculatorUi::BitBtn10, "BitBtn10", DrillIcons::monitor(20)},
-        {&TFCalculatorUi::BitBtn9, "BitBtn9", DrillIcons::questionMark(20)},
+        {&TFCalculatorUi::BitBtn1, "BitBtn1", DrillIcons::backArrow},
+        {&TFCalculatorUi::BitBtn6, "BitBtn6", DrillIcons::bulb},
+        {&TFCalculatorUi::BitBtn8, "BitBtn8", nullptr},
+        {&TFCalculatorUi::BitBtn10, "BitBtn10", DrillIcons::monitor},
+        {&TFCalculatorUi::BitBtn9, "BitBtn9", DrillIcons::questionMark},
     };
     int x = 6;
     for (const auto &button : buttons) {
         QPushButton *created = makeNamed<QPushButton>(Panel18, QString::fromLatin1(button.name));
         created->setGeometry(x, 7, 102, 26);
-        created->setIcon(button.picture);
         created->setIconSize(QSize(20, 20));
+        if (button.picture)
+            giveIcon(created, button.picture, 20);
         this->*button.member = created;
         x += 106;
     }
@@ -202,8 +235,7 @@ void TFCalculatorUi::buildKeypad()
     }
     BitBtn2 = makeNamed<QPushButton>(Panel13, u"BitBtn2"_s);
     BitBtn2->setGeometry(columns[1], rows[3], columns[2] + key.width() - columns[1], key.height());
-    BitBtn2->setIcon(DrillIcons::checkMark(24));
-    BitBtn2->setIconSize(QSize(24, 24));
+    giveIcon(BitBtn2, DrillIcons::checkMark, 24);
     BitBtn2->setFont(font(16, true));
     BitBtn2->setDefault(true);
     BitBtn2->setEnabled(false);
@@ -212,13 +244,12 @@ void TFCalculatorUi::buildKeypad()
     BitBtn7 = makeNamed<QPushButton>(Panel13, u"BitBtn7"_s);
     SpeedButton11 = makeNamed<QToolButton>(Panel13, u"SpeedButton11"_s);
     SpeedButton11->setFocusPolicy(Qt::NoFocus);
-    const std::pair<QAbstractButton *, QPixmap> tools[] = {{BitBtn11, DrillIcons::wasteBin(32)},
-                                                          {BitBtn7, DrillIcons::camera(32)},
-                                                          {SpeedButton11, DrillIcons::ambulance(32)}};
+    const std::pair<QAbstractButton *, QPixmap (*)(int)> tools[] = {{BitBtn11, DrillIcons::wasteBin},
+                                                                   {BitBtn7, DrillIcons::camera},
+                                                                   {SpeedButton11, DrillIcons::ambulance}};
     for (int i = 0; i < 3; ++i) {
         tools[i].first->setGeometry(QRect(QPoint(columns[i], rows[4]), key));
-        tools[i].first->setIcon(tools[i].second);
-        tools[i].first->setIconSize(QSize(32, 32));
+        giveIcon(tools[i].first, tools[i].second, 32);
     }
     BitBtn7Caption = makeNamed<QLabel>(BitBtn7, u"BitBtn7Caption"_s);
     BitBtn7Caption->setGeometry(0, key.height() - 13, key.width(), 12);
@@ -245,6 +276,9 @@ void TFCalculatorUi::buildMentalPanel()
 {
     Panel9 = panel(Panel13, u"Panel9"_s, QFrame::NoFrame);
     Panel9->setGeometry(0, 48, 227, 273);
+    // The texture's own night blue, so that the white texts read even
+    // without the picture.
+    setBackground(Panel9, QColor(20, 42, 85));
     Image2 = makeNamed<QLabel>(Panel9, u"Image2"_s);
     Image2->setGeometry(Panel9->rect());
     Image2->setScaledContents(true);
@@ -317,8 +351,7 @@ void TFCalculatorUi::buildResultPanel()
 
     BitBtn12 = makeNamed<QPushButton>(Panel4, u"BitBtn12"_s);
     BitBtn12->setGeometry(6, 168, 218, 26);
-    BitBtn12->setIcon(DrillIcons::stopwatch(20));
-    BitBtn12->setIconSize(QSize(20, 20));
+    giveIcon(BitBtn12, DrillIcons::stopwatch, 20);
 }
 
 void TFCalculatorUi::buildHelpTexts()
@@ -335,11 +368,11 @@ void TFCalculatorUi::buildHelpTexts()
     // The Enter key's check mark and the answer-help key, inside the first text.
     Label16->setContentsMargins(20, 0, 0, 0);
     auto *check = makeNamed<QLabel>(Label16, u"Image1"_s);
-    check->setPixmap(DrillIcons::checkMark(14));
     check->setGeometry(0, 1, 16, 14);
+    givePicture(check, [](QSize size) { return DrillIcons::checkMark(size.height()); });
     auto *help = makeNamed<QLabel>(Label16, u"Image3"_s);
-    help->setPixmap(DrillIcons::ambulance(16));
     help->setGeometry(0, 16, 16, 16);
+    givePicture(help, [](QSize size) { return DrillIcons::ambulance(size.height()); });
     Label16->setMinimumHeight(help->geometry().bottom() + 2); // the pictures whole, however short the text
     auto *texts = new QVBoxLayout(Panel11);
     texts->setContentsMargins(4, 2, 4, 16);
@@ -427,16 +460,35 @@ void TFCalculatorUi::buildHiddenControls(QDialog *window)
     Memo1->hide();
 }
 
+// The top bar, the drill and its help grow and shrink with the window as one
+// design, at the scale at which the whole of it fits.
 void TFCalculatorUi::layOut(const QSize &size)
 {
-    Panel8->setGeometry(0, 0, size.width(), TopBarHeight);
-    Panel16->setGeometry(0, 0, 151, TopBarHeight);
-    Panel17->setGeometry(151, 0, size.width() - 151, TopBarHeight);
+    block.setScale(ScaledBlock::fitting(ClientSize, size));
+    const int bar = block.scaled(TopBarHeight);
+    Panel8->setGeometry(0, 0, size.width(), bar);
+    Panel16->move(0, 0);
+    Panel17->setGeometry(Panel16->width(), 0, size.width() - Panel16->width(), bar);
     Panel18->move(Panel17->width() - Panel18->width(), 0);
-    Panel12->setGeometry(0, TopBarHeight, size.width(), size.height() - TopBarHeight);
+    Panel12->setGeometry(0, bar, size.width(), size.height() - bar);
     Gradient1->setGeometry(Panel12->rect());
     Panel5->move((Panel12->width() - Panel5->width()) / 2, (Panel12->height() - Panel5->height()) / 2);
+    // The verdict left of the question, where the margin always leaves room.
+    const QSize mark = block.scaled(VerdictMarkSize);
+    VerdictMark->setGeometry(QRect(QPoint(Panel5->x() - block.scaled(VerdictMarkGap) - mark.width(), Panel5->y()), mark));
+    placeLeftLink();
 
-    Panel14->place(QRect((size.width() - HelpPanelWidth) / 2, 20, HelpPanelWidth, Gradient1->height() - 40));
+    const int helpWidth = block.scaled(HelpPanelWidth);
+    // Its width grows with the drill; it keeps to the background's height.
+    Panel14->place(QRect((size.width() - helpWidth) / 2, 20, helpWidth, helpPanelHeight()));
     setBackground(Panel8, Panel17->palette().color(QPalette::Window));
+}
+
+// The link keeps to the lower right corner of the mental-mode panel,
+// however long its text.
+void TFCalculatorUi::placeLeftLink()
+{
+    Label26->adjustSize();
+    const int margin = block.scaled(6);
+    Label26->move(Panel9->width() - Label26->width() - margin, Panel9->height() - Label26->height() - margin);
 }

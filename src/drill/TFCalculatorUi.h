@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/ScaledBlock.h"
+
 #include <QColor>
 #include <QSize>
 
@@ -12,6 +14,7 @@ class QDialog;
 class QFont;
 class QFrame;
 class QGroupBox;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,6 +26,7 @@ class QSpinBox;
 class QToolButton;
 class QWidget;
 class TGradient;
+class VerdictMark;
 
 // The drill window's controls and their places, made once by setupUi; the
 // window connects them and gives them their texts.
@@ -31,8 +35,16 @@ struct TFCalculatorUi
     static constexpr QSize ClientSize{746, 558};
 
     void setupUi(QDialog *window);
-    // Places the bars and panels for a window of the given size.
+    // Places the bars and panels for a window of the given size, at the
+    // scale it gives the design.
     void layOut(const QSize &size);
+    // Places the left link after its text changed.
+    void placeLeftLink();
+    // The help panel's height: the background's less a margin.
+    int helpPanelHeight() const;
+    // The smallest window that keeps the drill whole within the room the
+    // screen leaves for it.
+    static QSize smallestClient(const QSize &room);
 
     static void setBackground(QWidget *widget, const QColor &colour);
 
@@ -120,9 +132,15 @@ struct TFCalculatorUi
 
     HelpPanel *Panel14;
 
+    // The verdict beside the question after each judgement.
+    ::VerdictMark *VerdictMark;
+
     // Never seen.
     QSlider *TrackBar1;
     QPlainTextEdit *Memo1;
+
+    // Everything but the main area's background, drawn at the window's scale.
+    ScaledBlock block;
 
 private:
     void buildTopBar();
@@ -135,6 +153,10 @@ private:
     void buildHiddenControls(QDialog *window);
 
     QFont font(int pixels, bool bold = false) const;
+    // A picture drawn in code, at its size now and at every scale.
+    void giveIcon(QAbstractButton *button, QPixmap (*draw)(int), int size);
+    void givePicture(QLabel *label, const ScaledBlock::Drawing &draw);
+    QLabel *logo(QWidget *parent, const QString &name, QPoint at);
 
     QDialog *m_window = nullptr;
 };

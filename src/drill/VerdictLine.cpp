@@ -5,28 +5,24 @@
 
 #include <QLabel>
 
-namespace {
-
-QColor colourOf(VerdictLine::State state)
+// Dark enough to read on the white result panel at the size of the counters'
+// captions; still green and red at a glance.
+QColor VerdictLine::colour(State state)
 {
     switch (state) {
-    case VerdictLine::State::Right:
-        return QColor(0, 128, 0); // green
-    case VerdictLine::State::Wrong:
-        return QColor(255, 0, 0); // red
-    case VerdictLine::State::Waiting:
+    case State::Right:
+        return QColor(0, 112, 0);
+    case State::Wrong:
+        return QColor(192, 0, 0);
+    case State::Waiting:
         break;
     }
-    return QColor(128, 128, 128); // grey
+    return QColor(90, 90, 90);
 }
-
-} // namespace
 
 VerdictLine::VerdictLine(QLabel *line, QLabel *picture)
     : m_line(line)
     , m_picture(picture)
-    , m_rightMark(DrillIcons::checkMark(22))
-    , m_wrongMark(DrillIcons::cross(22))
 {
     paint();
 }
@@ -54,11 +50,16 @@ void VerdictLine::show(State state)
 void VerdictLine::paint()
 {
     QPalette palette = m_line->palette();
-    palette.setColor(QPalette::WindowText, colourOf(m_state));
+    palette.setColor(QPalette::WindowText, colour(m_state));
     m_line->setPalette(palette);
     m_picture->setVisible(m_state != State::Waiting);
-    m_picture->setPixmap(m_state == State::Right ? m_rightMark : m_wrongMark);
+    m_picture->setPixmap(picture(m_picture->size()));
     namePicture();
+}
+
+QPixmap VerdictLine::picture(QSize size) const
+{
+    return m_state == State::Right ? DrillIcons::checkMark(size.width()) : DrillIcons::cross(size.width());
 }
 
 void VerdictLine::setNames(const QString &right, const QString &wrong)

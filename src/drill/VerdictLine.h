@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -16,8 +17,14 @@ public:
 
     VerdictLine(QLabel *line, QLabel *picture);
 
+    // The colour of a verdict's text: green, red, or grey while waiting.
+    static QColor colour(State state);
+
     void showVerdict(bool right, const QString &operation);
     void showState(const QString &text);
+
+    // The check mark or the cross, square at the width asked for.
+    QPixmap picture(QSize size) const;
 
     // What a screen reader says for the check mark and the cross.
     void setNames(const QString &right, const QString &wrong);
@@ -29,8 +36,6 @@ private:
 
     QLabel *m_line;
     QLabel *m_picture;
-    QPixmap m_rightMark;
-    QPixmap m_wrongMark;
     QString m_rightName;
     QString m_wrongName;
     State m_state = State::Waiting;

@@ -76,7 +76,12 @@ HtmlView *HelpPanel::page()
         return m_page;
     m_page = new HtmlView(this);
     m_page->setObjectName(u"htmlLite1"_s);
-    m_page->document()->setDefaultFont(QFont(m_look.pageFont));
+    // The display takes its page's default font from its own. Named with
+    // its size, that font keeps the page as it is when the panel's font
+    // grows with its window.
+    QFont pageFont(m_look.pageFont);
+    pageFont.setPointSizeF(pageFont.pointSizeF()); // the family's default, named
+    m_page->setFont(pageFont);
     m_page->document()->setDefaultStyleSheet(u"pre, code, tt, kbd, samp { font-family: 'Courier New'; }"_s);
     if (!m_look.pageMargins.isNull()) {
         m_page->document()->setDocumentMargin(0);

@@ -6,10 +6,13 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int BadgeSide = 104;
 
 QLabel *placedLabel(QWidget *parent, const QString &name, int x, int y)
 {
@@ -52,11 +55,24 @@ TFAbout::TFAbout()
     version->setText(versionLine(ProgramVersion::Major, ProgramVersion::Minor, ProgramVersion::Release,
                                  ProgramVersion::Build));
     version->adjustSize();
+
+    // Between the version and the notice: the program's badge, large, what
+    // the program holds, and the button that closes the box.
+    placedLabel(this, u"Image2"_s, 16, 108)->resize(BadgeSide, BadgeSide);
+    QLabel *holds = placedLabel(this, u"Label3"_s, 132, 108);
+    holds->setFont(QFont(u"Arial"_s, 9));
+    holds->setText(u"Tables 1 to 12\nMultiplication and division\nWritten and mental drill\nWorksheets to print"_s);
+    holds->adjustSize();
+    auto *close = makeNamed<QPushButton>(this, u"BitBtn1"_s);
+    close->setText(u"OK"_s);
+    close->setGeometry(185, 188, 80, 26);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
     bevel(this, u"Bevel2"_s, 224);
 
     QLabel *notice = placedLabel(this, u"Label8"_s, 8, 230);
     notice->setFont(QFont(u"Arial"_s, 9));
-    notice->setStyleSheet(u"color: gray;"_s);
+    notice->setStyleSheet(u"color: rgb(85, 85, 85);"_s); // dark enough to read on the grey
     notice->setWordWrap(true);
     notice->setFixedWidth(265);
     notice->setText(u"Made with care by the Numerillo developers.\n"
@@ -64,12 +80,15 @@ TFAbout::TFAbout()
     notice->adjustSize();
 }
 
-// The logo is drawn when the box is first shown, not while the program starts.
+// The pictures are drawn when the box is first shown, not while the program
+// starts.
 void TFAbout::showEvent(QShowEvent *event)
 {
     auto *image = findChild<QLabel *>(u"Image1"_s);
-    if (image->pixmap().isNull())
+    if (image->pixmap().isNull()) {
         image->setPixmap(Artwork::logo(image->size()));
+        findChild<QLabel *>(u"Image2"_s)->setPixmap(Artwork::icon(BadgeSide));
+    }
     QDialog::showEvent(event);
 }
 

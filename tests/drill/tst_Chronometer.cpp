@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
+const QColor Green(0, 112, 0); // dark enough to read on white
+const QColor Red(192, 0, 0);
 
 QRadioButton *item(const DrillProgram &program, const QString &group, int index)
 {

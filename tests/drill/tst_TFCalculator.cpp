@@ -8,6 +8,7 @@
 #include "drill/DrillIcons.h"
 #include "drill/Judgement.h"
 #include "drill/TFCalculator.h"
+#include "drill/VerdictMark.h"
 #include "help/HelpPanel.h"
 #include "options/TGradient.h"
 
@@ -31,6 +32,11 @@ namespace {
 
 const QString Obelus = QString(QChar(0x00F7));
 const QString WrongComment = u"Not right, try once more!"_s; // 25 characters
+// The result line's colours: green and red dark enough to read on white,
+// grey while waiting.
+const QColor RightColour(0, 112, 0);
+const QColor WrongColour(192, 0, 0);
+const QColor WaitingColour(90, 90, 90);
 
 QMap<QString, QString> standardTexts()
 {
@@ -234,6 +240,7 @@ private slots:
     void enterJudges_data();
     void enterJudges();
     void verdictIsAlsoAPicture();
+    void verdictBesideTheQuestion();
     void drillWithTheMouseOnly();
     void markWithTheSystemSeparator();
     void answerHelp();
@@ -297,7 +304,7 @@ void tst_TFCalculator::layout()
         QVERIFY2(!d->findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
     for (const char *name : {"Timer1", "Timer2", "Timer3"})
         QVERIFY2(run.windows->drill.timers().findChild<QObject *>(QString::fromLatin1(name)), name);
-    QCOMPARE(run.resultColour(), ColorValue::toColor(8421504)); // grey before the first judgement
+    QCOMPARE(run.resultColour(), WaitingColour); // grey before the first judgement
     QCOMPARE(c.Label12->text(), u"Ready?"_s);
     QCOMPARE(c.Label6->text(), u"Your turn"_s);
 }
@@ -396,7 +403,7 @@ void tst_TFCalculator::enterJudges()
     run.answer(answerPattern.arg(run.expected()));
 
     QCOMPARE(c.Label12->text(), judged);
-    QCOMPARE(run.resultColour(), ColorValue::toColor(right ? 32768 : 255));
+    QCOMPARE(run.resultColour(), (right ? RightColour : WrongColour));
     QCOMPARE(c.Label6->text(), right ? u"Well done!"_s : WrongComment.left(20));
     QCOMPARE(run.state().ErrorCount, right ? 0 : 1);
     QCOMPARE(c.Label10->text(), right ? u"0"_s : u"1"_s);
@@ -412,7 +419,7 @@ void tst_TFCalculator::enterJudges()
 
     // A second, right answer: one error in two operations.
     run.answer(run.expected());
-    QCOMPARE(run.resultColour(), ColorValue::toColor(32768));
+    QCOMPARE(run.resultColour(), RightColour);
     QCOMPARE(c.Label11->text(), right ? u"10 out of 10"_s : u"5 out of 10"_s);
 }
 
@@ -440,6 +447,53 @@ void tst_TFCalculator::verdictIsAlsoAPicture()
     QCOMPARE(verdict->geometry().center().y(), c.Label12->geometry().center().y());
 }
 
+// After each judgement a large tick or cross stands beside the question,
+// with, after a wrong answer, what the pupil typed and the right result; the
+// next question is on screen at once, and the next key takes the mark away.
+void tst_TFCalculator::verdictBesideTheQuestion()
+{
+    DrillRun run;
+    run.create();
+    run.show();
+    const DrillControls &c = run.ui;
+    auto *mark = control<VerdictMark>(run.drill, u"VerdictMark"_s);
+    auto *correction = control<QLabel>(run.drill, u"VerdictCorrection"_s);
+    QVERIFY(!mark->isVisible());
+
+    const QString right = run.expected();
+    const QString typed = QString::number(right.toInt() + 2);
+    const QString question = Judgement::resultLine(run.state());
+    run.answer(typed);
+    QVERIFY(mark->isVisible());
+    QVERIFY(!mark->isRight());
+    QVERIFY(correction->isVisible());
+    QCOMPARE(correction->text(), typed + u" \u2192 "_s + right);
+    QCOMPARE(c.Label12->text(), question); // the result line stays as it is
+    // Beside the drill, level with its top, over nothing of it; the next
+    // question is already there.
+    QCOMPARE(mark->parentWidget(), c.Panel5->parentWidget());
+    QVERIFY(mark->geometry().right() < c.Panel5->geometry().left());
+    QVERIFY(mark->geometry().left() >= 0);
+    QCOMPARE(mark->y(), c.Panel5->y());
+    QCOMPARE(run.state().OperationCount, 2);
+    QCOMPARE(c.Ans->text(), QString());
+
+    // The pupil's next key takes it away; the next verdict brings it back.
+    QTest::keyClick(c.Ans, Qt::Key_1);
+    QVERIFY(!mark->isVisible());
+    QTest::keyClick(c.Ans, Qt::Key_Backspace);
+    run.answer(run.expected());
+    QVERIFY(mark->isVisible());
+    QVERIFY(mark->isRight());
+    QVERIFY(!correction->isVisible());
+    // A click takes it away too.
+    QTest::mouseClick(c.SpeedButtons.first(), Qt::LeftButton);
+    QVERIFY(!mark->isVisible());
+
+    // Nothing typed: a question mark stands for the answer.
+    QCOMPARE(VerdictMark::correction(QString(), u"56"_s), u"? \u2192 56"_s);
+}
+
 void tst_TFCalculator::drillWithTheMouseOnly()
 {
     DrillRun run;
@@ -451,7 +505,7 @@ void tst_TFCalculator::drillWithTheMouseOnly()
         const bool right = question % 2 == 1;
         run.clickDigits(right ? run.expected() : run.expected() + u'9');
         QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
-        QCOMPARE(run.resultColour(), ColorValue::toColor(right ? 32768 : 255));
+        QCOMPARE(run.resultColour(), (right ? RightColour : WrongColour));
         QCOMPARE(c.Label8->text(), QString::number(question));
         QCOMPARE(d->focusWidget(), c.Ans);
     }
@@ -486,7 +540,7 @@ void tst_TFCalculator::answerHelp()
     QCOMPARE(run.state().OperationCount, 1); // not judged yet
     QCOMPARE(d->focusWidget(), c.Ans);
     QTest::keyClick(c.Ans, Qt::Key_Return);
-    QCOMPARE(run.resultColour(), ColorValue::toColor(32768));
+    QCOMPARE(run.resultColour(), RightColour);
     QCOMPARE(run.state().ErrorCount, 0);
     QCOMPARE(c.Label8->text(), u"1"_s);
     QCOMPARE(run.state().OperationCount, 2);
@@ -511,7 +565,7 @@ void tst_TFCalculator::reset()
     QCOMPARE(d->focusWidget(), c.Ans);
     QCOMPARE(c.F1->text(), run.state().FirstText);
     // The colour of the last judgement stays until the next one.
-    QCOMPARE(run.resultColour(), ColorValue::toColor(32768));
+    QCOMPARE(run.resultColour(), RightColour);
     run.answer(run.expected());
     QVERIFY(c.Label11->isVisible());
     QCOMPARE(c.Label8->text(), u"1"_s);
@@ -552,7 +606,7 @@ void tst_TFCalculator::tooLongKeypadAnswerIsWrong()
     run.clickDigits(u"000000000000000000000099"_s);
     QCOMPARE(c.Ans->text().size(), 24); // kept as typed until judged
     QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
-    QCOMPARE(run.resultColour(), ColorValue::toColor(255));
+    QCOMPARE(run.resultColour(), WrongColour);
     QCOMPARE(c.Label12->text(), judged);
     QCOMPARE(run.state().ErrorCount, 1);
     QCOMPARE(run.state().OperationCount, 2);
@@ -609,7 +663,7 @@ void tst_TFCalculator::missingOperatorList()
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(run.ui.Label2->text(), u"x"_s);
         run.answer(run.expected());
-        QCOMPARE(run.resultColour(), ColorValue::toColor(32768));
+        QCOMPARE(run.resultColour(), RightColour);
     }
 }
 
@@ -727,14 +781,14 @@ void tst_TFCalculator::stateTextsCarryNoVerdict()
     run.show();
     auto *verdict = control<QLabel>(run.drill, u"Image7"_s);
     run.answer(run.expected() + u'1');
-    QCOMPARE(run.resultColour(), ColorValue::toColor(255));
+    QCOMPARE(run.resultColour(), WrongColour);
     QVERIFY(verdict->isVisible());
     QTest::mouseClick(run.ui.SpeedButton11, Qt::LeftButton);
     QCOMPARE(run.ui.Label12->text(), u"Press Enter now"_s);
-    QCOMPARE(run.resultColour(), ColorValue::toColor(8421504));
+    QCOMPARE(run.resultColour(), WaitingColour);
     QVERIFY(!verdict->isVisible());
     QTest::keyClick(run.ui.Ans, Qt::Key_Return);
-    QCOMPARE(run.resultColour(), ColorValue::toColor(32768));
+    QCOMPARE(run.resultColour(), RightColour);
     QVERIFY(verdict->isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "help/TFAbout.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,8 @@ private slots:
     void versionLine_data();
     void versionLine();
     void showsTheVersionOfTheBuild();
+    void itsButtonClosesIt();
+    void itemsFillTheBoxWithoutOverlapping();
 };
 
 void tst_About::versionLine_data()
@@ -39,6 +42,43 @@ void tst_About::showsTheVersionOfTheBuild()
     const auto *version = about.findChild<QLabel *>(u"Label2"_s);
     QCOMPARE(version->text(), u"Version: " EXPECTED_VERSION "     Build: " EXPECTED_BUILD ""_s);
     QCOMPARE(version->pos(), QPoint(16, 84));
+}
+
+void tst_About::itsButtonClosesIt()
+{
+    TFAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto *button = about.findChild<QPushButton *>(u"BitBtn1"_s);
+    QVERIFY(button && button->isDefault());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+    // Enter closes it too.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::keyClick(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+}
+
+// Every picture, text and button lies whole in the box, none over another,
+// and the pictures are drawn.
+void tst_About::itemsFillTheBoxWithoutOverlapping()
+{
+    TFAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QList<QWidget *> items;
+    for (QWidget *item : about.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(about.rect().contains(item->geometry()), qPrintable(item->objectName()));
+        if (auto *label = qobject_cast<QLabel *>(item); label && label->text().isEmpty())
+            QVERIFY2(!label->pixmap().isNull(), qPrintable(label->objectName()));
+        for (const QWidget *other : std::as_const(items))
+            QVERIFY2(!item->geometry().intersects(other->geometry()),
+                     qPrintable(item->objectName() + u" over "_s + other->objectName()));
+        items << item;
+    }
+    QVERIFY(items.size() >= 8);
 }
 
 QTEST_MAIN(tst_About)
