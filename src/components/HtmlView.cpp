@@ -80,10 +80,12 @@ QVariant HtmlView::loadResource(int type, const QUrl &name)
 }
 
 // A new page starts a fresh document: it takes the margins again, and no
-// history of visited pages is kept.
+// history of visited pages is kept. Screen readers name the display after
+// the page's title.
 void HtmlView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
 {
     QTextBrowser::doSetSource(name, type);
+    setAccessibleName(documentTitle());
     if (!m_margins.isNull()) {
         QTextFrameFormat format = document()->rootFrame()->frameFormat();
         format.setLeftMargin(m_margins.left());

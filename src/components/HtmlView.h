@@ -5,7 +5,8 @@
 
 // Shows local HTML pages. A link click is reported and followed only when
 // asked; the display follows anchors and pages or pictures that lie in the
-// folder of the page it was opened on, and reads nothing outside it.
+// folder of the page it was opened on, and reads nothing outside it. Its
+// accessible name is the page's title.
 class HtmlView : public QTextBrowser
 {
     Q_OBJECT

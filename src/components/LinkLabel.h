@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
-// A blue, underlined text with a hand cursor that reports a click.
+// A blue underlined text that acts when clicked, or when the keyboard brings
+// the focus to it with Tab and Space or Enter is pressed; screen readers
+// know it as a link.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -15,4 +17,5 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

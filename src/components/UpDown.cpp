@@ -1,6 +1,7 @@
 #include "UpDown.h"
 
 #include "ControlNames.h"
+#include "SpokenNotice.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@ UpDown::UpDown(QWidget *parent)
     : QWidget(parent)
     , m_up(new QToolButton(this))
     , m_down(new QToolButton(this))
+    , m_notice(new SpokenNotice(this))
 {
     m_up->setObjectName(u"up"_s);
     m_down->setObjectName(u"down"_s);
@@ -70,6 +72,14 @@ void UpDown::setValue(int value)
         return;
     m_value = value;
     emit valueChanged(value);
+}
+
+// The value is said also when it stays at a bound, so the user hears where
+// it stands.
+void UpDown::step(int by)
+{
+    setValue(m_value + by);
+    m_notice->say(QString::number(m_value));
 }
 
 // The arrow keys in the box step the value, as the buttons do.

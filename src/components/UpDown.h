@@ -4,9 +4,11 @@
 
 class QLineEdit;
 class QToolButton;
+class SpokenNotice;
 
 // A pair of arrow buttons that step a whole number between two bounds and
-// show it in a read-only box beside them.
+// show it in a read-only box beside them. A step by the user is said to
+// screen readers.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -23,8 +25,8 @@ public:
     int value() const { return m_value; }
     void setValue(int value);
 
-    void stepUp() { setValue(m_value + m_step); }
-    void stepDown() { setValue(m_value - m_step); }
+    void stepUp() { step(m_step); }
+    void stepDown() { step(-m_step); }
 
 signals:
     void valueChanged(int value);
@@ -33,9 +35,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void step(int by);
+
     QToolButton *m_up;
     QToolButton *m_down;
     QLineEdit *m_buddy = nullptr;
+    SpokenNotice *m_notice;
     int m_minimum = 0;
     int m_maximum = 100;
     int m_step = 1;

@@ -66,6 +66,7 @@ const QList<SectionKeys> &table()
           u"vQRRandSheetCrossed"_s, u"vQRRandSheetNotCrossed"_s, u"vQRRandSheetMult"_s,
           u"vQROtherSheetTitle"_s, u"vQROtherSheetComment"_s, u"vQRDateString"_s,
           u"vQRPrintGridCaption"_s, u"vNoPrinterMsg"_s, u"vPrintFailedMsg"_s, u"vSavePdfBtn"_s,
+          u"vZoomOutBtn"_s, u"vZoomInBtn"_s, u"vWholePageBtn"_s, u"vPageWidthBtn"_s,
           u"vQRWeakSheetTitle"_s, u"vQRWeakSheetComment"_s, u"vQRWeakFallback"_s,
           u"vBlankGridRBCaption"_s, u"vCopiesLbl"_s, u"vSeedLbl"_s, u"vAnswersCBCaption"_s,
           u"vNameLineCBCaption"_s, u"vBadCodeMsg"_s, u"vQRSheetOf"_s, u"vQRSheetNumber"_s, u"vQRSheetCode"_s,

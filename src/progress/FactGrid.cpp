@@ -1,8 +1,8 @@
 #include "FactGrid.h"
 
+#include "components/SpokenNotice.h"
 #include "history/ProgressModel.h"
 
-#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,6 +11,7 @@
 FactGrid::FactGrid(FactSign sign, QWidget *parent)
     : QWidget(parent)
     , m_sign(sign)
+    , m_notice(new SpokenNotice(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -167,16 +168,16 @@ void FactGrid::moveTo(int row, int column)
     m_row = std::clamp(row, 1, int(Fact::Side));
     m_column = std::clamp(column, 1, int(Fact::Side));
     showCurrentTip();
+    m_notice->say(accessibleDescription());
     update();
 }
 
-// The tip of the focused cell, shown beside it and told to screen readers.
+// The tip of the focused cell, shown beside it; a screen reader reads it
+// with the grid's name when the grid takes the focus.
 void FactGrid::showCurrentTip()
 {
     const QString tip = cellTip(currentFact());
     setAccessibleDescription(tip);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
     const QRect cell = cellRect(m_row, m_column);
     QToolTip::showText(mapToGlobal(cell.bottomRight()), tip, this, cell);
 }

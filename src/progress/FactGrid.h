@@ -9,10 +9,12 @@
 #include <array>
 
 class ProgressModel;
+class SpokenNotice;
 
 // One 12 x 12 grid of facts, tables down and multiplicators across, each
 // cell in the colour and with the symbol of its mastery. Pointing at a cell,
-// or moving the focus onto it with the arrow keys, tells its answers.
+// or moving the focus onto it with the arrow keys, tells its answers; the
+// arrow keys' moves are also said to screen readers.
 class FactGrid : public QWidget
 {
     Q_OBJECT
@@ -61,4 +63,5 @@ private:
     Texts m_texts;
     int m_row = 1;
     int m_column = 1;
+    SpokenNotice *m_notice;
 };

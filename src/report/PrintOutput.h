@@ -17,6 +17,11 @@ struct PrintJob
     std::function<void(QPainter &painter, int page)> paint;
     QString printCaption;
     QString saveCaption;
+    // What the zoom buttons say to a screen reader and under the pointer.
+    QString zoomOutName;
+    QString zoomInName;
+    QString wholePageName;
+    QString pageWidthName;
     // The preview's buttons: print on the default printer, save as a PDF file.
     std::function<void()> print;
     std::function<void(QWidget *parent)> save;

@@ -14,6 +14,22 @@ namespace {
 
 constexpr qreal ZoomStep = 1.25;
 
+// A button of the toolbar that the keyboard reaches with Tab, with a name for
+// screen readers where it shows a sign, and its key.
+template<typename Receiver, typename Slot>
+void addTool(QToolBar *tools, const QString &caption, const QString &name, const QKeySequence &key,
+             const Receiver *receiver, Slot slot)
+{
+    QAction *action = tools->addAction(caption, receiver, slot);
+    action->setShortcut(key);
+    QWidget *button = tools->widgetForAction(action);
+    button->setFocusPolicy(Qt::StrongFocus);
+    if (!name.isEmpty()) {
+        action->setToolTip(name);
+        button->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
 ReportPreview::ReportPreview(const PrintJob &job, QWidget *parent)
@@ -34,15 +50,16 @@ ReportPreview::ReportPreview(const PrintJob &job, QWidget *parent)
     auto *tools = new QToolBar(this);
     tools->setObjectName(u"PreviewTools"_s);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tools->addAction(u"\u2212"_s, this, [this] { m_view->zoomOut(ZoomStep); });
-    tools->addAction(u"+"_s, this, [this] { m_view->zoomIn(ZoomStep); });
-    tools->addAction(u"\u2195"_s, m_view, &QPrintPreviewWidget::fitInView);
-    tools->addAction(u"\u2194"_s, m_view, &QPrintPreviewWidget::fitToWidth);
+    addTool(tools, u"\u2212"_s, job.zoomOutName, QKeySequence::ZoomOut, this,
+            [this] { m_view->zoomOut(ZoomStep); });
+    addTool(tools, u"+"_s, job.zoomInName, QKeySequence::ZoomIn, this, [this] { m_view->zoomIn(ZoomStep); });
+    addTool(tools, u"\u2195"_s, job.wholePageName, QKeySequence(), m_view, &QPrintPreviewWidget::fitInView);
+    addTool(tools, u"\u2194"_s, job.pageWidthName, QKeySequence(), m_view, &QPrintPreviewWidget::fitToWidth);
     tools->addSeparator();
     if (m_job.print)
-        tools->addAction(m_job.printCaption, this, [this] { m_job.print(); });
+        addTool(tools, m_job.printCaption, QString(), QKeySequence::Print, this, [this] { m_job.print(); });
     if (m_job.save)
-        tools->addAction(m_job.saveCaption, this, [this] { m_job.save(this); });
+        addTool(tools, m_job.saveCaption, QString(), QKeySequence::Save, this, [this] { m_job.save(this); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,6 +72,7 @@ ReportPreview::ReportPreview(const PrintJob &job, QWidget *parent)
     const int height = screen.height() * 9 / 10;
     resize(height * 210 / 297 + 40, height);
     m_view->fitInView();
+    m_view->setFocus(); // the arrows scroll the page
 }
 
 ReportPreview::~ReportPreview() = default;

@@ -34,6 +34,10 @@ PrintJob WorksheetOutput::job(const QList<ReportPage> &pages) const
     job.paint = [pages](QPainter &painter, int page) { ReportPainter::paint(painter, pages.at(page)); };
     job.printCaption = m_texts.text(u"vPrintBtnCaption"_s);
     job.saveCaption = m_texts.text(u"vSavePdfBtn"_s);
+    job.zoomOutName = m_texts.text(u"vZoomOutBtn"_s);
+    job.zoomInName = m_texts.text(u"vZoomInBtn"_s);
+    job.wholePageName = m_texts.text(u"vWholePageBtn"_s);
+    job.pageWidthName = m_texts.text(u"vPageWidthBtn"_s);
     job.print = [output = *this, pages] { output.print(pages); };
     job.save = [output = *this, pages](QWidget *parent) { output.saveAsPdf(pages, parent); };
     return job;

@@ -44,7 +44,8 @@ const QStringList Links = {u"mailto:pupil@school.example"_s,
 
 QByteArray englishPage()
 {
-    QByteArray page = "<html><head><meta charset=\"windows-1252\"></head><body><p>English help</p>";
+    QByteArray page = "<html><head><meta charset=\"windows-1252\"><title>English page</title></head>"
+                      "<body><p>English help</p>";
     for (const QString &link : Links)
         page += "<p><a href=\"" + link.toLatin1() + "\">link</a></p>";
     page += "<img src=\"help/missing.png\"><img src=\"file:///etc/passwd\">";
@@ -199,6 +200,12 @@ void tst_HelpPanels::startPanelOpensFromTheMenu()
     QVERIFY(page->toPlainText().startsWith(u"English help"_s));
     QCOMPARE(page->document()->defaultFont().family(), u"Times New Roman"_s);
     QCOMPARE(page->window()->focusWidget(), page);
+    // A screen reader names the page after its title and reads its text from top to bottom.
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(page);
+    QCOMPARE(said->text(QAccessible::Name), u"English page"_s);
+    QVERIFY(said->state().focused);
+    QVERIFY(said->textInterface());
+    QVERIFY(said->textInterface()->text(0, said->textInterface()->characterCount()).startsWith(u"English help"_s));
     QTest::mouseClick(panel->findChild<QPushButton *>(u"BitBtn6"_s), Qt::LeftButton);
     QVERIFY(panel->isHidden());
 }

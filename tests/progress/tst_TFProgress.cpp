@@ -1,5 +1,6 @@
 #include "AppDirFixture.h"
 #include "MessageRecorder.h"
+#include "ScreenReaderLog.h"
 #include "app/WindowSet.h"
 #include "files/Cp1252.h"
 #include "files/DataFiles.h"
@@ -108,7 +109,7 @@ void tst_TFProgress::showsTheHistory()
 }
 
 // The pupil clicks a cell and moves with the arrow keys: the focused cell's
-// figures are its tip and its accessible description.
+// figures are its tip and its accessible description, and each move is said.
 void tst_TFProgress::cellsTellTheirAnswers()
 {
     Program program(SomeHistory);
@@ -127,6 +128,7 @@ void tst_TFProgress::cellsTellTheirAnswers()
     QApplication::sendEvent(grid, &pointed);
     QCOMPARE(QToolTip::text(), u"6 x 4 English unseen"_s);
 
+    ScreenReaderLog log;
     QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Up);
@@ -134,6 +136,9 @@ void tst_TFProgress::cellsTellTheirAnswers()
     QTest::keyClick(grid, Qt::Key_Left);
     QCOMPARE(grid->currentFact(), (Fact{3, 7, FactSign::Multiply}));
     QCOMPARE(grid->accessibleDescription(), u"7 x 3 English unseen"_s);
+    QCOMPARE(log.take(), QStringList({u"8 x 6 English unseen"_s, u"8 x 5 English unseen"_s,
+                                      u"8 x 4 English unseen"_s, u"8 x 3 English unseen"_s,
+                                      u"7 x 3 English unseen"_s}));
 
     auto *divisions = program.control<FactGrid>("DivideGrid");
     QTest::mouseClick(divisions, Qt::LeftButton, {}, divisions->cellRect(8, 7).center());

@@ -1,5 +1,6 @@
 #include "report/LoadedPrintOutput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -51,6 +52,10 @@ void tst_PrintModule::previewDrawsThePageAndOffersItsButtons()
     job.saveCaption = u"Keep it"_s;
     job.print = [&] { ++prints; };
     job.save = [&](QWidget *) { ++saves; };
+    job.zoomOutName = u"Smaller"_s;
+    job.zoomInName = u"Bigger"_s;
+    job.wholePageName = u"All of it"_s;
+    job.pageWidthName = u"As wide"_s;
 
     QString error;
     QVERIFY(output.preview(job, false, error));
@@ -70,6 +75,26 @@ void tst_PrintModule::previewDrawsThePageAndOffersItsButtons()
     }
     QCOMPARE(prints, 1);
     QCOMPARE(saves, 1);
+
+    // By keyboard: every button takes the focus and says what it does;
+    // Ctrl+P prints and Ctrl+S saves.
+    QStringList names;
+    for (QAction *action : tools->actions()) {
+        QWidget *button = tools->widgetForAction(action);
+        if (action->isSeparator() || !button)
+            continue;
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(button);
+        names << said->text(QAccessible::Name);
+    }
+    QCOMPARE(names, QStringList({u"Smaller"_s, u"Bigger"_s, u"All of it"_s, u"As wide"_s, u"Print it"_s,
+                                 u"Keep it"_s}));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(window->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(prints, 2);
+    QCOMPARE(saves, 2);
     window->close();
     QTRY_VERIFY(!preview());
 }
