@@ -243,7 +243,7 @@ void TFCalculatorUi::buildKeypad()
     BitBtn11 = makeNamed<QPushButton>(Panel13, u"BitBtn11"_s);
     BitBtn7 = makeNamed<QPushButton>(Panel13, u"BitBtn7"_s);
     SpeedButton11 = makeNamed<QToolButton>(Panel13, u"SpeedButton11"_s);
-    SpeedButton11->setFocusPolicy(Qt::NoFocus);
+    SpeedButton11->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus in the answer
     const std::pair<QAbstractButton *, QPixmap (*)(int)> tools[] = {{BitBtn11, DrillIcons::wasteBin},
                                                                    {BitBtn7, DrillIcons::camera},
                                                                    {SpeedButton11, DrillIcons::ambulance}};
