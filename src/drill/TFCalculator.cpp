@@ -2,6 +2,7 @@
 
 #include "DrillChronometer.h"
 #include "DrillSession.h"
+#include "DrillSpeech.h"
 #include "DrillView.h"
 #include "TAfterRecordDlg.h"
 #include "TRecordDlg.h"
@@ -106,6 +107,7 @@ TFCalculator::TFCalculator(AppContext &context, DrillSession &session, EventSoun
     session.takeSettings();
     m_view = new DrillView(ui, session, texts(), context.settings, this);
     m_chronometer = new DrillChronometer(ui, session, *m_view, texts(), context.settings, sounds, this);
+    m_speech = new DrillSpeech(ui, session, texts(), this);
     connectControls();
     connectSession();
     LoadCaptions();

@@ -9,6 +9,7 @@
 
 class DrillChronometer;
 class DrillSession;
+class DrillSpeech;
 class DrillView;
 class EventSounds;
 class TFColor;
@@ -117,6 +118,7 @@ private:
     Dialogs m_dialogs;
     DrillView *m_view;
     DrillChronometer *m_chronometer;
+    DrillSpeech *m_speech;
     bool m_soundOn = false; // what the sound button's picture shows
     bool m_showing = false;
     bool m_texturesLoaded = false;

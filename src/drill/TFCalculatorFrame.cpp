@@ -5,6 +5,7 @@
 
 #include "DrillChronometer.h"
 #include "DrillSession.h"
+#include "DrillSpeech.h"
 #include "DrillView.h"
 #include "TAfterRecordDlg.h"
 #include "VerdictMark.h"
@@ -159,6 +160,7 @@ void TFCalculator::LoadCaptions()
     ControlNames::name(ui.Memo1, text(u"vRecordListHint"_s));
     m_view->setVerdictNames(text(u"vVerdictRightImg"_s), text(u"vVerdictWrongImg"_s));
     m_view->showRecordCaption();
+    m_speech->describe();
 }
 
 void TFCalculator::takeBackground(const GradientSpec &spec)

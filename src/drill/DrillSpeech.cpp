@@ -1,0 +1,71 @@
+#include "DrillSpeech.h"
+
+#include "TFCalculatorUi.h"
+#include "components/SpokenNotice.h"
+#include "lang/CaptionTexts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
+using namespace Qt::StringLiterals;
+
+DrillSpeech::DrillSpeech(TFCalculatorUi &ui, DrillSession &session, const CaptionTexts &texts, QWidget *window)
+    : QObject(window)
+    , m_ui(ui)
+    , m_session(session)
+    , m_phrases(texts)
+    , m_notice(new SpokenNotice(window))
+{
+    // A verdict with no question right behind it (the recording is complete,
+    // the after-record dialog comes) is said alone.
+    m_alone.setSingleShot(true);
+    m_alone.setInterval(0);
+    connect(&m_alone, &QTimer::timeout, this, &DrillSpeech::sayPending);
+    connect(&session, &DrillSession::questionPosed, this, &DrillSpeech::questionPosed);
+    connect(&session, &DrillSession::answerJudged, this, &DrillSpeech::answerJudged);
+    connect(&session, &DrillSession::revealed, this,
+            [this] { m_notice->say(m_phrases.revealed(m_session.state())); });
+    connect(&session, &DrillSession::momentShown, this, [this, &texts](DrillSession::Moment moment) {
+        if (moment == DrillSession::Moment::AnswerHelp)
+            m_notice->say(QString::number(m_session.state().Expected) + u". "_s
+                          + texts.text(u"vModeClickEnterStateLbl"_s));
+    });
+    connect(&session, &DrillSession::scoreChanged, this, &DrillSpeech::describe);
+    auto *scoreKey = new QShortcut(QKeySequence(Qt::Key_F2), window);
+    connect(scoreKey, &QShortcut::activated, this, &DrillSpeech::sayScore);
+    m_ui.Label24->setFocusPolicy(Qt::TabFocus);
+}
+
+void DrillSpeech::sayScore()
+{
+    m_notice->say(m_phrases.score(m_session.score()));
+}
+
+void DrillSpeech::describe()
+{
+    m_ui.Label24->setAccessibleDescription(m_phrases.score(m_session.score()));
+    if (!m_session.state().Sign.isEmpty())
+        m_ui.Ans->setAccessibleDescription(m_phrases.question(m_session.state()));
+}
+
+void DrillSpeech::questionPosed(const DrillState &question)
+{
+    m_alone.stop();
+    const QString asked = m_phrases.question(question);
+    m_ui.Ans->setAccessibleDescription(asked);
+    m_notice->say(m_pending.isEmpty() ? asked : m_pending + u' ' + asked);
+    m_pending.clear();
+}
+
+void DrillSpeech::answerJudged(const DrillSession::Judged &answer)
+{
+    m_pending = m_phrases.judged(answer, m_session.state());
+    m_alone.start();
+}
+
+void DrillSpeech::sayPending()
+{
+    if (!m_pending.isEmpty())
+        m_notice->say(std::exchange(m_pending, QString()));
+}
