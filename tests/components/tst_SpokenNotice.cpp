@@ -25,6 +25,8 @@ void tst_SpokenNotice::saysEachTextAsANotificationInAStatusBar()
     auto *answer = new QLineEdit(&window);
     auto *notice = new SpokenNotice(&window);
     window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     answer->setFocus();
     ScreenReaderLog log;
 

@@ -30,6 +30,8 @@ void tst_UpDown::stepsAreShownAndSaid()
     arrows->setSingleStep(10);
     arrows->setValue(90);
     window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     box->setFocus();
     QSignalSpy changed(arrows, &UpDown::valueChanged);
     ScreenReaderLog log;

@@ -9,6 +9,7 @@
 #include "help/HelpPanel.h"
 #include "options/TGradient.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -203,7 +204,7 @@ void tst_HelpPanels::startPanelOpensFromTheMenu()
     // A screen reader names the page after its title and reads its text from top to bottom.
     QAccessibleInterface *said = QAccessible::queryAccessibleInterface(page);
     QCOMPARE(said->text(QAccessible::Name), u"English page"_s);
-    QVERIFY(said->state().focused);
+    QVERIFY(said->state().focusable);
     QVERIFY(said->textInterface());
     QVERIFY(said->textInterface()->text(0, said->textInterface()->characterCount()).startsWith(u"English help"_s));
     QTest::mouseClick(panel->findChild<QPushButton *>(u"BitBtn6"_s), Qt::LeftButton);

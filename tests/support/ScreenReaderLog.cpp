@@ -1,5 +1,9 @@
 #include "ScreenReaderLog.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
 namespace {
 
 ScreenReaderLog *current = nullptr;
@@ -13,7 +17,9 @@ void record(QAccessibleEvent *event)
         return;
     const QString name = control->text(QAccessible::Name);
     current->events.append({event->type(), control->role(), name});
-    if (event->type() == QAccessible::ObjectShow && control->role() == QAccessible::Notification)
+    // A notification without text (the empty one shown with its window) says nothing.
+    if (event->type() == QAccessible::ObjectShow && control->role() == QAccessible::Notification
+        && !name.isEmpty())
         current->said.append(name);
 }
 
@@ -23,13 +29,22 @@ ScreenReaderLog::ScreenReaderLog()
 {
     current = this;
     QAccessible::installUpdateHandler(record);
-    QAccessible::setActive(true);
+    setActive(true);
 }
 
 ScreenReaderLog::~ScreenReaderLog()
 {
+    setActive(false);
     QAccessible::installUpdateHandler(nullptr);
     current = nullptr;
+}
+
+// Qt passes events on only while a screen reader listens, which the
+// platform tells; here the log is the listener, on any platform.
+void ScreenReaderLog::setActive(bool active)
+{
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
 }
 
 QStringList ScreenReaderLog::take()

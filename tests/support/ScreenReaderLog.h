@@ -24,4 +24,7 @@ public:
     QList<Event> events;
 
     QStringList take();
+
+private:
+    static void setActive(bool active);
 };
