@@ -98,7 +98,7 @@ work="$1"; app="$2"; scripts="$3"; language="$4"; think="$5"; shift 5
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 sleep 1
 openbox >/dev/null 2>&1 &
-orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+/usr/bin/python3 "$work/orca-lines.py" "$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
 for _ in $(seq 60); do
     grep -qa "Startup complete" "$work/orca.log" 2>/dev/null && break
@@ -117,12 +117,28 @@ exit $status
 EOF
 chmod +x "$work/session.sh"
 
+# Orca, run by the system's Python (which has its modules), with its debug
+# log written line by line, so that the steps read each text as soon as Orca
+# hands it to speech-dispatcher; block-buffered, the log lags seconds behind.
+cat > "$work/orca-lines.py" <<'EOF'
+import builtins, runpy, sys
+log = sys.argv[1]
+plain_open = builtins.open
+def open_by_lines(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return plain_open(file, mode, buffering=1)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = open_by_lines
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+EOF
+
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24" \
     dbus-run-session -- "$work/session.sh" "$work" "$app" "$scripts" "$language" "$think" "$@" \
     2> >(grep -v "dbus-daemon" >&2) || status=$?
 if [[ -n "$keep" ]]; then
     mkdir -p "$keep"
-    cp -r "$work/orca.log" "$work/app" "$keep/" 2>/dev/null || true
+    cp -r "$work/orca.log" "$work/orca.out" "$work/app" "$keep/" 2>/dev/null || true
 fi
 exit $status

@@ -42,8 +42,11 @@ QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
 
 } // namespace
 
+// A window of its own, never shown: a screen reader says a notification
+// with the context of the window holding it, and for a dialog that context
+// is every label of the dialog, read again before each text.
 SpokenNotice::SpokenNotice(QWidget *window)
-    : QWidget(window)
+    : QWidget(window, Qt::Tool)
     , m_text(new SpokenNoticeText(this))
 {
     static const bool installed = [] {

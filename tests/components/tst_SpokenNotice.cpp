@@ -53,6 +53,7 @@ void tst_SpokenNotice::takesNoRoomAndNoFocus()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     notice->say(u"5 times 5"_s);
+    QVERIFY(notice->isHidden());
     QCOMPARE(notice->size(), QSize(0, 0));
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(&window, Qt::Key_Tab);
