@@ -4,11 +4,52 @@
 #include "components/SpokenNotice.h"
 #include "lang/CaptionTexts.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The gauge as a picture of the time with its value: a screen reader says
+// each step of a progress bar as a percentage, in its own language, over
+// the question ("35 percent"); the drill says the time-up itself.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit GaugeAccessible(QWidget *gauge)
+        : QAccessibleWidget(gauge, QAccessible::Graphic)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QProgressBar *bar() const { return static_cast<QProgressBar *>(widget()); }
+};
+
+QAccessibleInterface *gaugeInterface(const QString &className, QObject *object)
+{
+    if (className == "QProgressBar"_L1 && object->objectName() == "Gauge1"_L1)
+        return new GaugeAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 DrillSpeech::DrillSpeech(TFCalculatorUi &ui, DrillSession &session, const CaptionTexts &texts, QWidget *window)
     : QObject(window)
@@ -35,6 +76,11 @@ DrillSpeech::DrillSpeech(TFCalculatorUi &ui, DrillSession &session, const Captio
     auto *scoreKey = new QShortcut(QKeySequence(Qt::Key_F2), window);
     connect(scoreKey, &QShortcut::activated, this, &DrillSpeech::sayScore);
     m_ui.Label24->setFocusPolicy(Qt::TabFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(gaugeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void DrillSpeech::sayScore()

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -162,6 +164,16 @@ void tst_DrillSpeech::aDrillSpeaks()
     QVERIFY(drill.tabTo(drill.find<QPushButton>(u"BitBtn12"_s)));
     drill.key(Qt::Key_Space);
     QCOMPARE(log.take(), QStringList{question()});
+    // The gauge fills without a word: a progress bar's steps would be said
+    // as percentages over the question.
+    auto *gauge = drill.find<QWidget>(u"Gauge1"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(gauge)->role(), QAccessible::Graphic);
+    drill.session.timers().Timer3Timer();
+    drill.session.timers().Timer3Timer();
+    QVERIFY(QAccessible::queryAccessibleInterface(gauge)->valueInterface()->currentValue().toInt() > 0);
+    QVERIFY(std::none_of(log.events.cbegin(), log.events.cend(), [](const ScreenReaderLog::Event &event) {
+        return event.role == QAccessible::ProgressBar;
+    }));
     before = operation();
     drill.window->Timer1Timer();
     QCOMPARE(log.take(), QStringList{language.timeUp + u' ' + before + u' ' + question()});
