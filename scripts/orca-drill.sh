@@ -139,6 +139,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
     2> >(grep -v "dbus-daemon" >&2) || status=$?
 if [[ -n "$keep" ]]; then
     mkdir -p "$keep"
-    cp -r "$work/orca.log" "$work/orca.out" "$work/app" "$keep/" 2>/dev/null || true
+    cp -r "$work/orca.log" "$work/orca.out" "$work/program.log" "$work/app" "$keep/" 2>/dev/null || true
 fi
 exit $status

@@ -90,7 +90,9 @@ void DrillSpeech::sayScore()
 
 void DrillSpeech::describe()
 {
-    m_ui.Label24->setAccessibleDescription(m_phrases.score(m_session.score()));
+    // In the name, which a screen reader reads on focus; a label's
+    // description is left unread.
+    m_ui.Label24->setAccessibleName(m_ui.Label24->text() + u". "_s + m_phrases.score(m_session.score()));
     if (!m_session.state().Sign.isEmpty())
         m_ui.Ans->setAccessibleDescription(m_phrases.question(m_session.state()));
 }

@@ -151,7 +151,7 @@ void tst_DrillSpeech::aDrillSpeaks()
     QCOMPARE(log.take(), QStringList{score});
     auto *heading = drill.find<QLabel>(u"Label24"_s);
     QVERIFY(drill.tabTo(heading));
-    QCOMPARE(QAccessible::queryAccessibleInterface(heading)->text(QAccessible::Description), score);
+    QCOMPARE(QAccessible::queryAccessibleInterface(heading)->text(QAccessible::Name), heading->text() + u". "_s + score);
     // The answer help and the hide-text link are on the way too.
     QVERIFY(drill.tabTo(drill.find<QToolButton>(u"SpeedButton11"_s)));
     drill.key(Qt::Key_Space);
