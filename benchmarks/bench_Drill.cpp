@@ -7,11 +7,8 @@
 #include "drill/TFCalculator.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,26 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
 void judgeAndPoseNext(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(u"sys"_s);
-    const QString sys = dir.path() + u"/sys/"_s;
-    write(sys + u"multable.ini"_s, "[GLOBAL]\r\nLanguage=en\r\nRange=1\r\nOperation=3\r\n"
-                                   "[CHRONO]\r\nTimer1=3\r\nJauge=1\r\n[SON]\r\nBouton=0\r\n");
-    write(sys + u"choices.txt"_s, "3\r\n7\r\n12\r\n");
-    write(sys + u"en.lng"_s,
+    const ProgramFolder folder;
+    folder.writeSys(u"multable.ini"_s, "[GLOBAL]\r\nLanguage=en\r\nRange=1\r\nOperation=3\r\n"
+                                       "[CHRONO]\r\nTimer1=3\r\nJauge=1\r\n[SON]\r\nBouton=0\r\n");
+    folder.writeSys(u"choices.txt"_s, "3\r\n7\r\n12\r\n");
+    folder.writeSys(u"en.lng"_s,
           "[FCalculator]\r\nvResultRightLbl=Well done!\r\nvResultWrongLbl=Oops!\r\nvAverageCalc=out of 10\r\n");
-    write(sys + u"enOpSel.txt"_s, "Multiply\r\nDivide\r\nAlternate\r\nRandom\r\n");
+    folder.writeSys(u"enOpSel.txt"_s, "Multiply\r\nDivide\r\nAlternate\r\nRandom\r\n");
 
-    WindowSet windows(dir.path());
+    WindowSet windows(folder.path());
     if (!windows.create(WindowSet::DrillWindow)) {
         state.SkipWithError("the program folder could not be read");
         return;
