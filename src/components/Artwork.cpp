@@ -153,8 +153,10 @@ QByteArray iconSvg()
 
 QIcon windowIcon()
 {
+    // The sizes of title and task bars; a larger one would write the badge's
+    // numbers, which needs the fonts, while the program starts.
     QIcon icon;
-    for (int size : {16, 32, 64})
+    for (int size : {16, 32})
         icon.addPixmap(Artwork::icon(size));
     return icon;
 }
