@@ -3,7 +3,8 @@
 # to look at what a pupil sees.
 #   scripts/screenshot.sh OUT.png [SECONDS] [-- program arguments]
 # The program runs from a copy of the program folder, so its settings there
-# can be changed freely: set NUMERILLO_LANGUAGE=fr to start in French.
+# can be changed freely. NUMERILLO_LANGUAGE=fr starts it in French (it passes
+# --language fr to the program).
 # Other variables: BUILD (program folder, default build), SIZE (1024x768).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,15 +19,16 @@ cp -r "$build/numerillo" "$build/numerillo-audio.so" "$build/numerillo-print.so"
 [[ -d "$build/sounds" ]] && cp -r "$build/sounds" "$appdir/"
 [[ -d "$build/pictures" ]] && cp -r "$build/pictures" "$appdir/"
 [[ -f "$build/default.wav" ]] && cp "$build/default.wav" "$appdir/"
+arguments="${NUMERILLO_ARGS:-}"
 if [[ -n "${NUMERILLO_LANGUAGE:-}" ]]; then
-    sed -i "s/^Language=.*/Language=${NUMERILLO_LANGUAGE}\r/" "$appdir/sys/multable.ini"
+    arguments="--language ${NUMERILLO_LANGUAGE} $arguments"
 fi
 if [[ -n "${NUMERILLO_CHOICES:-}" ]]; then
     printf '%s\r\n' $NUMERILLO_CHOICES > "$appdir/sys/choices.txt"
 fi
 
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
-    '$appdir/numerillo' ${NUMERILLO_ARGS:-} &
+    '$appdir/numerillo' $arguments &
     pid=\$!
     sleep $wait_seconds
     import -window root '$out'

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libsndfile1-dev portaudio19-dev libasound2-dev libfontconfig-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
 )
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev imagemagick alsa-utils

@@ -102,10 +102,14 @@ bool TFStart::FormCreate()
         Messages::showFailure(result, path);
 
     const QString storedLanguage = SettingsFile::storedLanguage(settings);
-    ctx.LanguageCode = LanguageCode::atStartup(storedLanguage, QLocale::system().language());
-    // A stored text that is no code goes back as it was, unless the pupil
+    ctx.LanguageCode = ctx.requestedLanguage.isEmpty()
+                           ? LanguageCode::atStartup(storedLanguage, QLocale::system().language())
+                           : ctx.requestedLanguage;
+    // A stored text that is no code goes back as it was, and so does the
+    // stored language when the command line chose one, unless the pupil
     // chooses a language.
-    m_keepStoredLanguage = !storedLanguage.isEmpty() && !LanguageCode::isValid(storedLanguage);
+    m_keepStoredLanguage = !ctx.requestedLanguage.isEmpty()
+                           || (!storedLanguage.isEmpty() && !LanguageCode::isValid(storedLanguage));
     for (QAction *language : ui.Languages)
         language->setEnabled(
             QFileInfo(LanguageCode::languageFilePath(ctx.AppDir, language->data().toString())).isFile());

@@ -65,7 +65,7 @@ void TFStartUi::buildMenus(QMainWindow *window)
         QString caption;
         QString code;
     } languages[] = {{"En", u"English"_s, u"en"_s},     {"Fr", u"Fran\u00e7ais"_s, u"fr"_s},
-                     {"Nl", u"Dutch"_s, u"nl"_s},       {"De", u"Deutsch"_s, u"de"_s},
+                     {"Nl", u"Nederlands"_s, u"nl"_s},  {"De", u"Deutsch"_s, u"de"_s},
                      {"It", u"Italiano"_s, u"it"_s},    {"Sp", u"Espa\u00f1ol"_s, u"es"_s},
                      {"New", u"New"_s, u"New"_s}};
     for (size_t i = 0; i < Languages.size(); ++i) {

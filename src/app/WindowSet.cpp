@@ -78,7 +78,10 @@ bool WindowSet::createStartWindow()
 {
     FStart = make<TFStart>(context, sounds);
     QObject::connect(FStart, &TFStart::languageSwitched, FStart, [this] { UpdateLanguage(); });
-    return FStart->FormCreate();
+    if (!FStart->FormCreate())
+        return false;
+    m_qtTexts.apply(context.LanguageCode);
+    return true;
 }
 
 void WindowSet::createOtherWindows(Windows others)
@@ -109,7 +112,7 @@ void WindowSet::createOtherWindows(Windows others)
     if (chosen(BackgroundDialog))
         MakeBackGround = make<TMakeBackGround>(context);
     if (chosen(AboutBox))
-        FAbout = make<TFAbout>();
+        FAbout = make<TFAbout>(context);
     if (chosen(SoundCheckWindow))
         FSoundTest = make<TFSoundTest>();
     if (chosen(ProgressWindow))
@@ -187,9 +190,11 @@ void WindowSet::connectSoundOptions()
 
 void WindowSet::UpdateLanguage()
 {
+    m_qtTexts.apply(context.LanguageCode);
     FStart->LoadCaptions();
     for (CaptionedDialog *window : std::initializer_list<CaptionedDialog *>{
-             FCalculator, FSwap, FSound, FAudio, AfterRecordDlg, RecordDlg, PrintDlg, FColor, MakeBackGround, FProgress}) {
+             FCalculator, FSwap, FSound, FAudio, AfterRecordDlg, RecordDlg, PrintDlg, FColor, MakeBackGround, FAbout,
+             FProgress}) {
         if (window)
             window->LoadCaptions();
     }

@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "drill/DrillSession.h"
+#include "lang/QtTranslations.h"
 #include "sound/EventSounds.h"
 #include "sound/SoundSetCheck.h"
 
@@ -71,7 +72,8 @@ public:
     // saves as Quit does. False when the start window refused to start.
     bool start();
 
-    // Every window with texts reloads them, the start window first.
+    // Every window with texts reloads them, the start window first, and Qt's
+    // own dialogs take the new language too.
     void UpdateLanguage();
 
     AppContext context;
@@ -104,6 +106,7 @@ private:
     void connectProgressWindow();
     void saveAtSessionEnd();
 
+    QtTranslations m_qtTexts;
     std::vector<std::unique_ptr<QWidget>> m_windows;
     std::unique_ptr<TerminationSignals> m_terminationSignals;
 };

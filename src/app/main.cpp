@@ -2,6 +2,7 @@
 #include "WindowSet.h"
 #include "components/Artwork.h"
 #include "components/ProgramStyle.h"
+#include "lang/LanguageCode.h"
 #include "report/LoadedPrintOutput.h"
 #include "report/PrintSystem.h"
 #include "sound/AudioSystem.h"
@@ -10,6 +11,8 @@
 #include "worksheets/SheetCommandLine.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -22,6 +25,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The exit status of a bad argument, as for the worksheet command line.
+constexpr int BadArgument = 2;
 
 QStringList arguments(int argc, char *argv[])
 {
@@ -59,6 +65,11 @@ int main(int argc, char *argv[])
 {
     if (SheetCommandLine::isRequested(arguments(argc, argv)))
         return runSheetCommand(argc, argv);
+    const LanguageCode::Requested language = LanguageCode::fromArguments(arguments(argc, argv));
+    if (!language.error.isEmpty()) {
+        QTextStream(stderr) << u"numerillo: "_s << language.error << u'\n' << SheetCommandLine::usage();
+        return BadArgument;
+    }
 
 #ifdef __GLIBC__
     // The font thread's heap would otherwise grow a page or two at a time, and
@@ -90,6 +101,14 @@ int main(int argc, char *argv[])
     PrintSystem::install(&printing);
 
     WindowSet windows(QCoreApplication::applicationDirPath());
+    if (language.code) {
+        const QString file = LanguageCode::languageFilePath(windows.context.AppDir, *language.code);
+        if (!QFileInfo(file).isFile()) {
+            QTextStream(stderr) << u"numerillo: cannot open file %1\n"_s.arg(QDir::toNativeSeparators(file));
+            return BadArgument;
+        }
+        windows.context.requestedLanguage = *language.code;
+    }
     if (!windows.start())
         return 1;
     return application.exec();

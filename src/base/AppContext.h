@@ -13,6 +13,9 @@ struct AppContext
 {
     QString AppDir; // ends with "/"
     QString LanguageCode;
+    // The language asked for on the command line, empty when none was: it
+    // rules this run, and the saved one stays unless the pupil picks another.
+    QString requestedLanguage;
     AppSettings settings;
     History history;
 

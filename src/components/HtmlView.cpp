@@ -1,10 +1,13 @@
 #include "HtmlView.h"
 
+#include "PageSizes.h"
 #include "files/Cp1252.h"
 #include "files/PathNames.h"
+#include "files/SafeFile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QStringDecoder>
 #include <QTextFrame>
 
@@ -50,6 +53,8 @@ void HtmlView::setPageMargins(const QMargins &margins)
 
 namespace {
 
+constexpr int MaxPictureMegabytes = 64;
+
 // A page that names its encoding, or starts with a byte order mark, is read
 // in it; any other page is Windows-1252 text, as every data file is.
 QString decodedPage(const QByteArray &bytes)
@@ -63,20 +68,63 @@ QString decodedPage(const QByteArray &bytes)
     return decoder.isValid() ? decoder.decode(bytes) : Cp1252::decode(bytes);
 }
 
+// A picture that can't be shown is an empty one: given nothing, Qt would
+// open the file the page names itself.
+QImage picture(const std::optional<QByteArray> &bytes)
+{
+    QImage image;
+    if (bytes) {
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        QImageReader reader(&buffer);
+        reader.setAllocationLimit(MaxPictureMegabytes);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
+    return image;
+}
+
 } // namespace
 
+std::optional<QByteArray> HtmlView::read(const QUrl &resolved) const
+{
+    if (!readable(resolved))
+        return std::nullopt;
+    return SafeFile::readStart(resolved.toLocalFile(), MaxBytes);
+}
+
+// Every resource a page names is read here, and only here: whatever is
+// refused gets a value of its kind, so that Qt never reads the file itself.
 QVariant HtmlView::loadResource(int type, const QUrl &name)
 {
     const QUrl resolved = source().resolved(name);
-    if (!readable(resolved))
-        return {};
-    QFile file(resolved.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(MaxBytes);
-    if (type == QTextDocument::HtmlResource)
-        return decodedPage(bytes);
-    return bytes;
+    const std::optional<QByteArray> bytes = read(resolved);
+    switch (type) {
+    case QTextDocument::HtmlResource:
+        return bytes ? limitedPage(decodedPage(*bytes), resolved) : QString();
+    case QTextDocument::StyleSheetResource:
+        return bytes ? decodedPage(*bytes) : QString();
+    case QTextDocument::ImageResource:
+        return picture(bytes);
+    default:
+        return bytes.value_or(QByteArray());
+    }
+}
+
+// The page is parsed once aside, without being laid out, to find its sizes
+// where Qt keeps them; a page with none out of bounds is shown as it is.
+QString HtmlView::limitedPage(const QString &html, const QUrl &url)
+{
+    QTextDocument aside(this); // its style sheets and pictures come through loadResource
+    aside.setUndoRedoEnabled(false);
+    aside.setBaseUrl(url);
+    aside.setDefaultFont(document()->defaultFont());
+    aside.setDefaultStyleSheet(document()->defaultStyleSheet());
+    aside.setHtml(html);
+    return PageSizes::limit(aside) ? aside.toHtml() : html;
 }
 
 // A new page starts a fresh document: it takes the margins again, and no

@@ -3,16 +3,20 @@
 #include <QMargins>
 #include <QTextBrowser>
 
+#include <optional>
+
 // Shows local HTML pages. A link click is reported and followed only when
 // asked; the display follows anchors and pages or pictures that lie in the
-// folder of the page it was opened on, and reads nothing outside it. Its
-// accessible name is the page's title.
+// folder of the page it was opened on, and reads nothing outside it: no
+// link, no picture, no style sheet. A page's sizes are kept within what a
+// screen can show. Its accessible name is the page's title.
 class HtmlView : public QTextBrowser
 {
     Q_OBJECT
 
 public:
-    // Pages are cut short beyond this size, so a huge file can't stall the program.
+    // Pages, pictures and style sheets are cut short beyond this size, so a
+    // huge file can't stall the program.
     static constexpr qint64 MaxBytes = 2 * 1024 * 1024;
 
     explicit HtmlView(QWidget *parent = nullptr);
@@ -37,6 +41,8 @@ protected:
 
 private:
     bool readable(const QUrl &resolved) const;
+    std::optional<QByteArray> read(const QUrl &resolved) const;
+    QString limitedPage(const QString &html, const QUrl &url);
 
     QString m_folder;
     QMargins m_margins;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -91,6 +92,7 @@ HtmlView *HelpPanel::page()
     delete column->takeAt(1); // the stretch that kept the bar on top
     column->addWidget(m_page, 1);
     connect(m_page, &HtmlView::linkClicked, this, &HelpPanel::htmlLite1HotSpotClick);
+    m_page->installEventFilter(this);
     return m_page;
 }
 
@@ -105,6 +107,35 @@ bool HelpPanel::load(const QString &pagePath)
 void HelpPanel::focusPage()
 {
     page()->setFocus();
+}
+
+namespace {
+
+bool closesThePanel(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+}
+
+} // namespace
+
+// The page would take Enter to open the link clicked last once more.
+bool HelpPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page && event->type() == QEvent::KeyPress && closesThePanel(static_cast<QKeyEvent *>(event))) {
+        emit closeClicked();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+// Escape from the close button, which has no use for it.
+void HelpPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (closesThePanel(event)) {
+        emit closeClicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void HelpPanel::htmlLite1HotSpotClick(const QUrl &target)

@@ -11,6 +11,7 @@ class QPushButton;
 // The help page of the current language, shown over a window's work: a bar
 // with a short hint and a close button above the page. Mail and web links go
 // to the system's programs; every other link is followed inside the panel.
+// Enter and Escape close it, whatever was clicked last.
 class HelpPanel : public QFrame
 {
     Q_OBJECT
@@ -51,6 +52,10 @@ public:
 
 signals:
     void closeClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     HtmlView *page();

@@ -1,17 +1,33 @@
 #pragma once
 
-#include <QDialog>
+#include "base/CaptionedDialog.h"
 
-// The about box: the logo, what the program is for, and its version.
-class TFAbout : public QDialog
+class QLabel;
+class QPushButton;
+
+// The about box: the logo, what the program is for, its version, and a
+// button that closes it (as Escape and the title bar's close box do).
+class TFAbout : public CaptionedDialog
 {
     Q_OBJECT
 
 public:
-    TFAbout();
+    explicit TFAbout(AppContext &context);
 
-    static QString versionLine(int major, int minor, int release, int build);
+    // "Version: 2.2.1     Build: 137", with the words of the language file.
+    static QString versionLine(const QString &versionWord, const QString &buildWord, int major, int minor,
+                               int release, int build);
 
 protected:
+    void FormShow() override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *Image1;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Image2; // the program's badge
+    QLabel *Label3; // what the program holds
+    QLabel *Label8;
+    QPushButton *CloseBtn;
 };

@@ -52,3 +52,16 @@ QString CaptionTexts::text(const QString &key) const
                "every key a window reads belongs in LanguageKeys");
     return m_texts.value(key.toLower());
 }
+
+QString CaptionTexts::withoutShortcut(const QString &caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == u'&')
+            continue;
+        plain += caption[i];
+    }
+    return plain;
+}

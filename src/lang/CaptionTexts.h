@@ -15,6 +15,10 @@ public:
 
     QString text(const QString &key) const;
 
+    // The caption as it reads: a single "&" marks the shortcut letter, and
+    // "&&" stands for "&" itself.
+    static QString withoutShortcut(const QString &caption);
+
 private:
     QString m_section;
     QHash<QString, QString> m_texts; // keyed by the lower-case key name

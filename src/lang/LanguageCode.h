@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace LanguageCode {
 
@@ -15,6 +18,18 @@ bool isValid(const QString &code);
 // stored text is not a code: French systems start in French, all others in
 // English.
 QString atStartup(const QString &stored, QLocale::Language systemLanguage);
+
+// The languages of the Language menu, "New" being the user's own.
+const QStringList &menuCodes();
+
+// The language asked for on the command line with --language CODE (or
+// --language=CODE, with one dash or two); other arguments are left to others.
+struct Requested
+{
+    std::optional<QString> code;
+    QString error; // empty when the request, if any, names a language of the menu
+};
+Requested fromArguments(const QStringList &arguments);
 
 // The files of a language are found without regard to letter case.
 QString languageFilePath(const QString &appDir, const QString &code);

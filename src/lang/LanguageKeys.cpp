@@ -66,7 +66,7 @@ const QList<SectionKeys> &table()
           u"vQRRandSheetTitle"_s, u"vQRRandSheetComment"_s, u"vQROptions"_s,
           u"vQRRandSheetCrossed"_s, u"vQRRandSheetNotCrossed"_s, u"vQRRandSheetMult"_s,
           u"vQROtherSheetTitle"_s, u"vQROtherSheetComment"_s, u"vQRDateString"_s,
-          u"vQRPrintGridCaption"_s, u"vNoPrinterMsg"_s, u"vPrintFailedMsg"_s, u"vSavePdfBtn"_s,
+          u"vQRPrintGridCaption"_s, u"vNoPrinterMsg"_s, u"vPrintFailedMsg"_s, u"vSavePdfBtn"_s, u"vPdfSavedMsg"_s,
           u"vZoomOutBtn"_s, u"vZoomInBtn"_s, u"vWholePageBtn"_s, u"vPageWidthBtn"_s,
           u"vQRWeakSheetTitle"_s, u"vQRWeakSheetComment"_s, u"vQRWeakFallback"_s,
           u"vBlankGridRBCaption"_s, u"vCopiesLbl"_s, u"vSeedLbl"_s, u"vAnswersCBCaption"_s,
@@ -82,6 +82,9 @@ const QList<SectionKeys> &table()
           u"vNotSeenLbl"_s, u"vLearningLbl"_s, u"vShakyLbl"_s, u"vKnownLbl"_s, u"vMasteredLbl"_s,
           u"vCellTip"_s, u"vCellNotSeenTip"_s, u"vTotalsLbl"_s, u"vChartLbl"_s, u"vDayTip"_s,
           u"vDrillWeakBtn"_s, u"vWeakSheetBtn"_s, u"vCloseBtn"_s}},
+        {u"FAbout"_s,
+         {u"vFAboutCaption"_s, u"vPurposeLbl"_s, u"vVersionLbl"_s, u"vBuildLbl"_s, u"vNoticeLbl"_s, u"vCloseBtn"_s,
+          u"vHoldsTablesLbl"_s, u"vHoldsOperationsLbl"_s, u"vHoldsDrillLbl"_s, u"vHoldsSheetsLbl"_s}},
     };
     return all;
 }

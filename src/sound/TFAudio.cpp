@@ -269,12 +269,11 @@ void TFAudio::BitBtn2Click()
 
 void TFAudio::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Escape) {
-        CaptionedDialog::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape && Panel1->isVisible()) {
+        closeBrowser();
         return;
     }
-    if (Panel1->isVisible())
-        closeBrowser();
+    CaptionedDialog::keyPressEvent(event);
 }
 
 void TFAudio::reject()

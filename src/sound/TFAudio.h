@@ -45,8 +45,8 @@ signals:
 
 protected:
     void FormShow() override;
-    // Escape closes the browser; OK is the pupil's only way out, and a close
-    // box that a window manager draws all the same does what OK does.
+    // Escape closes the browser first; then it leaves the window as OK does,
+    // and so does a close box that a window manager draws all the same.
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
     void done(int result) override;

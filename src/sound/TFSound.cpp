@@ -12,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -172,13 +171,6 @@ void TFSound::FormActivate()
     BitBtn3->setEnabled(soundOn);
     emit soundSwitched(soundOn);
     Label1->setVisible(!soundOn);
-}
-
-void TFSound::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return;
-    CaptionedDialog::keyPressEvent(event);
 }
 
 void TFSound::reject()

@@ -48,9 +48,8 @@ signals:
 
 protected:
     void FormShow() override;
-    // OK is the pupil's only way out: Escape does not close the window, and
-    // a close box that a window manager draws all the same does what OK does.
-    void keyPressEvent(QKeyEvent *event) override;
+    // Escape, and a close box that a window manager draws all the same, do
+    // what OK does: the choice made is the one in use.
     void reject() override;
 
 private:

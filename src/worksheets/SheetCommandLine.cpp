@@ -1,6 +1,7 @@
 #include "SheetCommandLine.h"
 
 #include "facts/Limits.h"
+#include "lang/LanguageCode.h"
 
 #include <QCommandLineParser>
 
@@ -20,7 +21,6 @@ const QStringList DrawnFromTheSeed = {u"tables"_s, u"operator"_s, u"crossed"_s, 
 
 const QStringList Sheets = {u"random"_s, u"without"_s, u"with"_s, u"grid"_s, u"weak"_s, u"blank-grid"_s};
 const QStringList Operators = {u"multiply"_s, u"divide"_s, u"alternate"_s, u"random"_s};
-const QStringList Languages = {u"en"_s, u"fr"_s, u"nl"_s, u"de"_s, u"it"_s, u"es"_s, u"New"_s};
 
 // The options Qt's application takes for the windows.
 const QStringList WindowOptions = {
@@ -96,10 +96,12 @@ QString checkSeed(const QCommandLineParser &parser, SheetRequest &command)
 
 namespace SheetCommandLine {
 
+// --language alone starts the windows in that language.
 bool isRequested(const QStringList &arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
-        return argument.startsWith(u'-') && argument != u"-" && !WindowOptions.contains(optionName(argument));
+        return argument.startsWith(u'-') && argument != u"-" && !WindowOptions.contains(optionName(argument))
+               && optionName(argument) != u"language";
     });
 }
 
@@ -128,7 +130,11 @@ QString usage()
            "  --name-line     puts name, date and score lines at the top of each sheet;\n"
            "  --no-name-line  leaves them out\n"
            "  --force         writes over FILE even when it is not a PDF file\n"
-           "Options may be written with one dash or two, each at most once.\n"_s
+           "Options may be written with one dash or two, each at most once.\n"
+           "\n"
+           "usage: numerillo [--language en|fr|nl|de|it|es|New]\n"
+           "Starts Numerillo's windows in that language. The saved language stays as\n"
+           "it is, unless another one is chosen in the Language menu.\n"_s
         .arg(Limits::Factors.smallest)
         .arg(Limits::Factors.largest);
 }
@@ -188,7 +194,7 @@ Parsed parse(const QStringList &arguments)
                                       .arg(Limits::Factors.largest)};
     }
     if (parser.isSet(u"language"_s)) {
-        if (!Languages.contains(parser.value(u"language"_s)))
+        if (!LanguageCode::menuCodes().contains(parser.value(u"language"_s)))
             return {std::nullopt, u"--language must be en, fr, nl, de, it, es or New"_s};
         command.languageCode = parser.value(u"language"_s);
     }

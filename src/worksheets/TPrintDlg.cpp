@@ -1,5 +1,6 @@
 #include "TPrintDlg.h"
 
+#include "SheetName.h"
 #include "WeakFactSheet.h"
 #include "WorksheetOutput.h"
 #include "base/AppContext.h"
@@ -192,11 +193,14 @@ void TPrintDlg::enableSetControls()
     OperBox->setEnabled(SeedEdit->text().trimmed().isEmpty());
 }
 
+// When nothing came out (no printer, say), the dialog stays open so that
+// the user can choose the screen instead.
 void TPrintDlg::OKBtnClick()
 {
     context().settings.nameLine = NameLineBox->isChecked();
     SheetSetOptions fixed;
     fixed.nameLine = NameLineBox->isChecked();
+    bool produced = true;
     if (RadioButton3->isChecked()) {
         const std::optional<RandomWorksheetRequest> request = randomRequest();
         if (!request) {
@@ -205,17 +209,18 @@ void TPrintDlg::OKBtnClick()
             SeedEdit->selectAll();
             return;
         }
-        produce(m_worksheets.makeRandom(texts(), *request).pages(), true);
-    } else if (RadioButton2->isChecked()) {
-        produce(m_worksheets.makeFixed(WorksheetKind::WithoutAnswers, texts(), fixed), false);
-    } else if (RadioButton1->isChecked()) {
-        produce(m_worksheets.makeFixed(WorksheetKind::WithAnswers, texts(), fixed), false);
-    } else if (RadioButton4->isChecked()) {
-        produce(m_worksheets.makeFixed(WorksheetKind::Grid, texts(), fixed), false);
-    } else if (RadioButton5->isChecked()) {
-        produce(m_worksheets.makeFixed(WorksheetKind::BlankGrid, texts(), fixed), false);
+        produced = produce(m_worksheets.makeRandom(texts(), *request).pages(), WorksheetKind::Random, true);
+    } else {
+        for (const auto &[button, kind] : {std::pair{RadioButton2, WorksheetKind::WithoutAnswers},
+                                           std::pair{RadioButton1, WorksheetKind::WithAnswers},
+                                           std::pair{RadioButton4, WorksheetKind::Grid},
+                                           std::pair{RadioButton5, WorksheetKind::BlankGrid}}) {
+            if (button->isChecked())
+                produced = produce(m_worksheets.makeFixed(kind, texts(), fixed), kind, false);
+        }
     }
-    accept();
+    if (produced)
+        accept();
 }
 
 // The ticked tables, the operator of the dialog and the expert options.
@@ -268,14 +273,15 @@ void TPrintDlg::previewWeakFactsSheet()
     selectOperator();
     AppContext &ctx = context();
     const auto facts = WeakFactSheet::facts(ctx.history.answers(), QDate::currentDate());
-    WorksheetOutput(texts()).preview(m_worksheets.makeWeak(texts(), freshRequest(), facts).pages(), true);
+    WorksheetOutput(texts()).preview(m_worksheets.makeWeak(texts(), freshRequest(), facts).pages(),
+                                     SheetName::of(WorksheetKind::WeakFacts, texts()), true);
 }
 
-void TPrintDlg::produce(const QList<ReportPage> &pages, bool modalPreview)
+bool TPrintDlg::produce(const QList<ReportPage> &pages, WorksheetKind kind, bool modalPreview)
 {
     const WorksheetOutput output(texts());
+    const QString name = SheetName::of(kind, texts());
     if (RadioGroup1Items[0]->isChecked())
-        output.preview(pages, modalPreview);
-    else
-        output.print(pages);
+        return output.preview(pages, name, modalPreview);
+    return output.print(pages, name);
 }

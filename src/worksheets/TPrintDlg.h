@@ -45,7 +45,8 @@ private:
     SheetChoices chosen() const;
     RandomWorksheetRequest freshRequest() const;
     std::optional<RandomWorksheetRequest> randomRequest() const;
-    void produce(const QList<ReportPage> &pages, bool modalPreview);
+    // False when nothing came out.
+    bool produce(const QList<ReportPage> &pages, WorksheetKind kind, bool modalPreview);
 
     QRadioButton *RadioButton3;
     QComboBox *OperBox;

@@ -1,5 +1,7 @@
 #include "WorksheetOutput.h"
 
+#include "SheetName.h"
+#include "base/FileChooser.h"
 #include "base/Messages.h"
 #include "report/PrintOutput.h"
 #include "report/PrintSystem.h"
@@ -7,16 +9,21 @@
 #include "report/ReportPainter.h"
 #include "report/ReportPdf.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString withoutShortcut(QString caption)
+// The user's documents folder, made when it is missing; the home folder
+// when it can't be.
+QString documentsFolder()
 {
-    return caption.remove(u'&');
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
 }
 
 } // namespace
@@ -26,10 +33,10 @@ WorksheetOutput::WorksheetOutput(const CaptionTexts &texts)
 {
 }
 
-PrintJob WorksheetOutput::job(const QList<ReportPage> &pages) const
+PrintJob WorksheetOutput::job(const QList<ReportPage> &pages, const QString &sheetName) const
 {
     PrintJob job;
-    job.title = u"Numerillo"_s;
+    job.title = SheetName::windowTitle(sheetName);
     job.pageCount = int(pages.size());
     job.paint = [pages](QPainter &painter, int page) { ReportPainter::paint(painter, pages.at(page)); };
     job.printCaption = m_texts.text(u"vPrintBtnCaption"_s);
@@ -38,22 +45,24 @@ PrintJob WorksheetOutput::job(const QList<ReportPage> &pages) const
     job.zoomInName = m_texts.text(u"vZoomInBtn"_s);
     job.wholePageName = m_texts.text(u"vWholePageBtn"_s);
     job.pageWidthName = m_texts.text(u"vPageWidthBtn"_s);
-    job.print = [output = *this, pages] { output.print(pages); };
-    job.save = [output = *this, pages](QWidget *parent) { output.saveAsPdf(pages, parent); };
+    job.print = [output = *this, pages, sheetName] { output.print(pages, sheetName); };
+    job.save = [output = *this, pages, sheetName](QWidget *parent) { output.saveAsPdf(pages, sheetName, parent); };
     return job;
 }
 
-void WorksheetOutput::preview(const QList<ReportPage> &pages, bool modal) const
+bool WorksheetOutput::preview(const QList<ReportPage> &pages, const QString &sheetName, bool modal) const
 {
     QString error;
-    if (!PrintSystem::output().preview(job(pages), modal, error))
-        Messages::show(error);
+    if (PrintSystem::output().preview(job(pages, sheetName), modal, error))
+        return true;
+    Messages::show(error);
+    return false;
 }
 
-bool WorksheetOutput::print(const QList<ReportPage> &pages) const
+bool WorksheetOutput::print(const QList<ReportPage> &pages, const QString &sheetName) const
 {
     QString error;
-    switch (PrintSystem::output().print(job(pages), error)) {
+    switch (PrintSystem::output().print(job(pages, sheetName), error)) {
     case PrintOutput::Result::Printed:
         return true;
     case PrintOutput::Result::NoPrinter:
@@ -66,12 +75,17 @@ bool WorksheetOutput::print(const QList<ReportPage> &pages) const
     return false;
 }
 
-void WorksheetOutput::saveAsPdf(const QList<ReportPage> &pages, QWidget *parent) const
+void WorksheetOutput::saveAsPdf(const QList<ReportPage> &pages, const QString &sheetName, QWidget *parent) const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(parent, withoutShortcut(m_texts.text(u"vSavePdfBtn"_s)),
-                                                      folder + u"/worksheet.pdf"_s, u"PDF (*.pdf)"_s);
-    if (path.isEmpty())
+    const QString proposed = documentsFolder() + u'/' + SheetName::pdfFileName(sheetName);
+    const std::optional<QString> path =
+        FileChooser::saveFile(parent, CaptionTexts::withoutShortcut(m_texts.text(u"vSavePdfBtn"_s)), proposed,
+                              u"PDF (*.pdf)"_s, u"pdf"_s);
+    if (!path)
         return;
-    Messages::showFailure(ReportPdf::write(path, u"Numerillo"_s, pages), path);
+    const SafeFile::Result written = ReportPdf::write(*path, sheetName, pages);
+    if (written == SafeFile::Result::Written)
+        Messages::show(m_texts.text(u"vPdfSavedMsg"_s).replace(u"%s"_s, QDir::toNativeSeparators(*path)));
+    else
+        Messages::showFailure(written, *path);
 }

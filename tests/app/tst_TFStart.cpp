@@ -14,11 +14,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -125,6 +127,9 @@ private slots:
     void sessionEndSavesWithoutAMessageBox();
     void switchesLanguageAtOnce();
     void switchedLanguageIsWrittenOnlyAtQuit();
+    void qtDialogsSpeakTheLanguage();
+    void languageOfTheCommandLineRulesTheRun_data();
+    void languageOfTheCommandLineRulesTheRun();
     void quitBeforeTheDrillWindowKeepsTheStoredOperator();
     void fileMenuAsksForProgress();
     void smallestMultiplicatorTakesEffect();
@@ -238,7 +243,12 @@ void tst_TFStart::languageMenu()
         QCOMPARE(action->isEnabled(), hasFile);
         QCOMPARE(action->isChecked(), name == tickedItem);
     }
-    QCOMPARE(program.control<QAction>(u"Fr"_s)->text(), u"Fran\u00e7ais"_s);
+    // Each language is named in its own tongue.
+    QStringList names;
+    for (const char *item : {"En", "Fr", "Nl", "De", "It", "Sp", "New"})
+        names << program.control<QAction>(QString::fromLatin1(item))->text();
+    QCOMPARE(names, (QStringList{u"English"_s, u"Fran\u00e7ais"_s, u"Nederlands"_s, u"Deutsch"_s, u"Italiano"_s,
+                                 u"Espa\u00f1ol"_s, u"New"_s}));
     QCOMPARE(program.control(u"BitBtn1"_s)->text(), quitCaption);
 }
 
@@ -517,6 +527,66 @@ void tst_TFStart::switchedLanguageIsWrittenOnlyAtQuit()
     QCOMPARE(program.settings().readString(u"GLOBAL"_s, u"Language"_s), u"en"_s);
     program.start_window()->BitBtn1Click();
     QCOMPARE(program.settings().readString(u"GLOBAL"_s, u"Language"_s), u"fr"_s);
+}
+
+// The colour chooser, the file dialogs and the buttons of the message boxes
+// are Qt's: their texts come from Qt's own translations.
+void tst_TFStart::qtDialogsSpeakTheLanguage()
+{
+    const auto basicColours = [] {
+        QColorDialog chooser;
+        QStringList labels;
+        for (const QLabel *label : chooser.findChildren<QLabel *>())
+            labels << label->text();
+        return labels;
+    };
+    const QString english = u"&Basic colors"_s;
+    const QString french = QCoreApplication::translate("QColorDialog", "&Basic colors");
+    QCOMPARE(french, english); // nothing loaded yet
+
+    Program program("[GLOBAL]\r\nLanguage=fr\r\n");
+    QVERIFY(program.start());
+    const QString translated = QCoreApplication::translate("QColorDialog", "&Basic colors");
+    QVERIFY2(translated != english, "Qt's French translation is missing: install qt6-translations-l10n");
+    QVERIFY(basicColours().contains(translated));
+
+    program.control<QAction>(u"En"_s)->trigger();
+    QVERIFY(basicColours().contains(english));
+    program.control<QAction>(u"De"_s)->trigger();
+    const QString german = QCoreApplication::translate("QColorDialog", "&Basic colors");
+    QVERIFY(german != english && german != translated);
+    QCOMPARE(QMessageBox(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No)
+                 .button(QMessageBox::No)
+                 ->text(),
+             QCoreApplication::translate("QPlatformTheme", "&No"));
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "&No") != u"&No"_s);
+}
+
+void tst_TFStart::languageOfTheCommandLineRulesTheRun_data()
+{
+    QTest::addColumn<QString>("chosenInTheMenu"); // none: the pupil chooses nothing
+    QTest::addColumn<QString>("storedAtQuit");
+    QTest::newRow("kept for this run only") << QString() << u"fr"_s;
+    QTest::newRow("until the pupil chooses") << u"En"_s << u"en"_s;
+}
+
+// numerillo --language de: the windows speak German; the saved language
+// stays unless the pupil picks another one in the menu.
+void tst_TFStart::languageOfTheCommandLineRulesTheRun()
+{
+    QFETCH(QString, chosenInTheMenu);
+    QFETCH(QString, storedAtQuit);
+    Program program("[GLOBAL]\r\nLanguage=fr\r\n");
+    program.windows = std::make_unique<WindowSet>(program.dir.path());
+    program.windows->context.requestedLanguage = u"de"_s;
+    QVERIFY(program.windows->create());
+    QCOMPARE(program.windows->context.LanguageCode, u"de"_s);
+    QCOMPARE(program.control(u"BitBtn1"_s)->text(), u"Deutsch quit"_s);
+    QVERIFY(program.control<QAction>(u"De"_s)->isChecked());
+    if (!chosenInTheMenu.isEmpty())
+        program.control<QAction>(chosenInTheMenu)->trigger();
+    program.start_window()->BitBtn1Click();
+    QCOMPARE(program.settings().readString(u"GLOBAL"_s, u"Language"_s), storedAtQuit);
 }
 
 void tst_TFStart::fileMenuAsksForProgress()

@@ -2,6 +2,7 @@
 // program): their bytes, their links and pictures, and that the program's HTML
 // display shows them. The pages are only read, never written.
 
+#include "components/PageSizes.h"
 #include "files/Cp1252.h"
 
 #include <QtTest>
@@ -129,6 +130,10 @@ private slots:
     void sameStructureAsEnglish();
     void rendersInTextBrowser_data() { languageRows(); }
     void rendersInTextBrowser();
+    void sizesNeedNoCut_data() { languageRows(); }
+    void sizesNeedNoCut();
+    void saysWhatTheProgramDoes_data();
+    void saysWhatTheProgramDoes();
 };
 
 // One row per delivered language, with a word of its page that holds a
@@ -255,6 +260,62 @@ void tst_HelpPages::rendersInTextBrowser()
         const QVariant data = browser.loadResource(QTextDocument::ImageResource, QUrl(src));
         QVERIFY2(!QImage::fromData(data.toByteArray()).isNull(), qPrintable("the display cannot load " + src));
     }
+}
+
+// The pages are shown as they are written: none of their sizes reaches
+// the limits the program's display keeps to.
+void tst_HelpPages::sizesNeedNoCut()
+{
+    QFETCH(QString, code);
+    QTextDocument page;
+    page.setBaseUrl(QUrl::fromLocalFile(pagePath(code)));
+    page.setHtml(Cp1252::decode(readPage(code)));
+    QVERIFY(!PageSizes::limit(page));
+}
+
+void tst_HelpPages::saysWhatTheProgramDoes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("grid");       // the grid sheet's name in the page
+    QTest::addColumn<QString>("toFillIn");   // what the page says of the sheet without answers
+    QTest::addColumn<QStringList>("windows"); // the start and the drill window
+    QTest::newRow("en") << "en" << u"Multiplication grid"_s << u"to fill in"_s
+                        << QStringList{u"start window"_s, u"drill window"_s};
+    QTest::newRow("fr") << "fr" << u"La grille de multiplication"_s << u"à compléter"_s
+                        << QStringList{u"fenêtre de départ"_s, u"fenêtre de calcul"_s};
+    QTest::newRow("nl") << "nl" << u"Tafelrooster"_s << u"om in te vullen"_s
+                        << QStringList{u"startvenster"_s, u"rekenvenster"_s};
+    QTest::newRow("de") << "de" << u"Einmaleins-Tabelle"_s << u"zum Ausfüllen"_s
+                        << QStringList{u"Startfenster"_s, u"Rechenfenster"_s};
+    QTest::newRow("it") << "it" << u"Tavola pitagorica"_s << u"da completare"_s
+                        << QStringList{u"finestra iniziale"_s, u"finestra di calcolo"_s};
+    QTest::newRow("es") << "es" << u"Tabla de Pitágoras"_s << u"para completar"_s
+                        << QStringList{u"ventana de inicio"_s, u"ventana de cálculo"_s};
+}
+
+// The grid sheet prints every product, so it is not one to fill in; mail
+// and web links open from both windows' help; the Language menu names each
+// language in its own tongue.
+void tst_HelpPages::saysWhatTheProgramDoes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, grid);
+    QFETCH(QString, toFillIn);
+    QFETCH(QStringList, windows);
+    const QString page = Cp1252::decode(readPage(code));
+    const QString gridItem = captures(page, uR"re((<li><b>%1</b>.*</li>))re"_s.arg(grid)).value(0);
+    QVERIFY2(!gridItem.isEmpty(), qPrintable(grid));
+    QVERIFY2(!gridItem.contains(toFillIn), qPrintable(gridItem));
+    QVERIFY(page.contains(toFillIn)); // where it belongs
+
+    const QString contact = page.mid(page.indexOf(u"name=\"contact\""_s));
+    for (const QString &window : windows)
+        QVERIFY2(contact.contains(window), qPrintable(window));
+
+    for (const QString &language : {u"English"_s, u"Français"_s, u"Nederlands"_s, u"Deutsch"_s, u"Italiano"_s,
+                                    u"Español"_s})
+        QVERIFY2(page.contains(u"<b>%1</b>"_s.arg(language)), qPrintable(language));
+    QVERIFY(!page.contains(u"Dutch"_s));
 }
 
 QTEST_MAIN(tst_HelpPages)

@@ -97,6 +97,7 @@ const QList<AcceleratorGroup> &acceleratorGroups()
         {"progress",
          {{u"FProgress"_s, u"vDrillWeakBtn"_s}, {u"FProgress"_s, u"vWeakSheetBtn"_s},
           {u"FProgress"_s, u"vCloseBtn"_s}}},
+        {"about box", {{u"FAbout"_s, u"vCloseBtn"_s}}},
     };
     return groups;
 }

@@ -170,6 +170,8 @@ private slots:
     void hiddenPanelsHaveTheirBarLaidOut();
     void enterClosesTheDrillPanel();
     void enterClosesTheStartPanelInsteadOfStartingADrill();
+    void keysCloseThePanelAfterALink_data();
+    void keysCloseThePanelAfterALink();
     void closingTheDrillWindowLeavesItWhole();
     void heightFollowsTheBackground_data();
     void heightFollowsTheBackground();
@@ -301,6 +303,44 @@ void tst_HelpPanels::enterClosesTheStartPanelInsteadOfStartingADrill()
     QCoreApplication::processEvents();
     QVERIFY(control<HelpPanel>(run.start, u"Panel4"_s)->isHidden());
     QVERIFY(!drillStarted);
+}
+
+void tst_HelpPanels::keysCloseThePanelAfterALink_data()
+{
+    QTest::addColumn<bool>("inDrill");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+    for (bool inDrill : {false, true}) {
+        const char *window = inDrill ? "drill" : "start";
+        QTest::addRow("%s: Enter after a mail link", window) << inDrill << Links[0] << int(Qt::Key_Return);
+        QTest::addRow("%s: Enter after a web link", window) << inDrill << Links[2] << int(Qt::Key_Enter);
+        QTest::addRow("%s: Enter after an anchor", window) << inDrill << Links[6] << int(Qt::Key_Return);
+        QTest::addRow("%s: Escape after a web link", window) << inDrill << Links[3] << int(Qt::Key_Escape);
+        QTest::addRow("%s: Escape", window) << inDrill << QString() << int(Qt::Key_Escape);
+    }
+}
+
+// The key closes the panel whatever was clicked last; a link the user
+// clicked is not opened once more.
+void tst_HelpPanels::keysCloseThePanelAfterALink()
+{
+    QFETCH(bool, inDrill);
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    HelpRun run;
+    run.openHelp(inDrill);
+    HtmlView *page = run.page(inDrill);
+    QApplication::setActiveWindow(page->window());
+    if (!target.isEmpty())
+        HelpRun::clickLink(page, target);
+    const QList<QUrl> opened = run.links.opened;
+    QTest::keyClick(page->window()->focusWidget(), Qt::Key(key));
+    QVERIFY(run.panel(inDrill)->isHidden());
+    QCOMPARE(run.links.opened, opened);
+    if (inDrill) {
+        QVERIFY(run.drill->isVisible()); // Escape closes the help, not the drill
+        QCOMPARE(run.drill->focusWidget(), control<QLineEdit>(run.drill, u"Ans"_s));
+    }
 }
 
 void tst_HelpPanels::closingTheDrillWindowLeavesItWhole()
@@ -482,17 +522,24 @@ void tst_HelpPanels::hostilePages()
     QVERIFY(shown.size() <= HtmlView::MaxBytes);
 }
 
+// What lies outside the page's folder gives nothing to show, and nothing
+// that would make Qt's document read the file itself.
 void tst_HelpPanels::readsNothingOutsideThePageFolder()
 {
     HelpRun run;
     run.openDrillHelp();
     HtmlView *page = run.page(true);
-    QVERIFY(page->loadResource(QTextDocument::ImageResource, QUrl(u"file:///etc/passwd"_s)).isNull());
-    QVERIFY(page->loadResource(QTextDocument::HtmlResource, QUrl(u"../outside.html"_s)).isNull());
-    QVERIFY(page->loadResource(QTextDocument::HtmlResource, QUrl(u"escape.html"_s)).isNull());
-    QVERIFY(page->loadResource(QTextDocument::ImageResource, QUrl(u"help/missing.png"_s)).isNull());
-    QCOMPARE(page->loadResource(QTextDocument::ImageResource, QUrl(u"more.html"_s)).toByteArray(),
-             run.dir.read(u"sys/more.html"_s));
+    const QImage nothing = page->loadResource(QTextDocument::ImageResource, QUrl(u"file:///etc/passwd"_s)).value<QImage>();
+    QCOMPARE(nothing.size(), QSize(1, 1));
+    QCOMPARE(nothing.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(page->loadResource(QTextDocument::ImageResource, QUrl(u"help/missing.png"_s)).value<QImage>(), nothing);
+    QCOMPARE(page->loadResource(QTextDocument::ImageResource, QUrl(u"more.html"_s)).value<QImage>(), nothing);
+    for (const char *outside : {"../outside.html", "escape.html"}) {
+        const QVariant refused = page->loadResource(QTextDocument::HtmlResource, QUrl(QString::fromLatin1(outside)));
+        QCOMPARE(refused.typeId(), QMetaType::QString);
+        QVERIFY(refused.toString().isEmpty());
+    }
+    QVERIFY(page->loadResource(QTextDocument::HtmlResource, QUrl(u"more.html"_s)).toString().contains(u"Another page"_s));
 }
 
 QTEST_MAIN(tst_HelpPanels)

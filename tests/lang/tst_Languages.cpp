@@ -14,6 +14,8 @@ class tst_Languages : public QObject
 private slots:
     void startupLanguage_data();
     void startupLanguage();
+    void languageOfTheCommandLine_data();
+    void languageOfTheCommandLine();
     void looksUpTexts_data();
     void looksUpTexts();
     void keysAreUniqueWithinASection();
@@ -41,6 +43,35 @@ void tst_Languages::startupLanguage()
     QFETCH(QLocale::Language, system);
     QFETCH(QString, expected);
     QCOMPARE(LanguageCode::atStartup(stored, system), expected);
+}
+
+void tst_Languages::languageOfTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("code"); // "-" for none
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("none") << QStringList() << "-" << false;
+    QTest::newRow("other arguments") << QStringList{u"-platform"_s, u"xcb"_s} << "-" << false;
+    QTest::newRow("--language de") << QStringList{u"--language"_s, u"de"_s} << "de" << false;
+    QTest::newRow("--language=New") << QStringList{u"-style"_s, u"x"_s, u"--language=New"_s} << "New" << false;
+    QTest::newRow("one dash") << QStringList{u"-language"_s, u"it"_s} << "it" << false;
+    QTest::newRow("unknown code") << QStringList{u"--language"_s, u"pt"_s} << "pt" << true;
+    QTest::newRow("code in capitals") << QStringList{u"--language"_s, u"EN"_s} << "EN" << true;
+    QTest::newRow("a path") << QStringList{u"--language=../../x"_s} << "../../x" << true;
+    QTest::newRow("no code") << QStringList{u"--language"_s} << "" << true;
+    QTest::newRow("given twice") << QStringList{u"--language"_s, u"de"_s, u"--language=it"_s} << "de" << true;
+}
+
+void tst_Languages::languageOfTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, code);
+    QFETCH(bool, refused);
+    const LanguageCode::Requested requested = LanguageCode::fromArguments(arguments);
+    QCOMPARE(requested.code.value_or(u"-"_s), code);
+    QCOMPARE(requested.error.isEmpty(), !refused);
+    if (refused && arguments.size() < 3)
+        QCOMPARE(requested.error, u"--language must be en, fr, nl, de, it, es or New"_s);
 }
 
 void tst_Languages::looksUpTexts_data()

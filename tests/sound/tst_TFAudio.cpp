@@ -58,7 +58,7 @@ private slots:
     void selectingAnEventShowsItsFile();
     void eventTitlesMissing();
     void browserOpensOnTheSoundsFolder();
-    void escapeClosesOnlyTheBrowser();
+    void escapeClosesTheBrowserThenTheEditor();
     void aFolderWithoutSoundsDisablesAssociate();
     void associateAndOk_data();
     void associateAndOk();
@@ -195,15 +195,19 @@ void tst_TFAudio::browserOpensOnTheSoundsFolder()
     QCOMPARE(m_editor->width(), 427);
 }
 
-void tst_TFAudio::escapeClosesOnlyTheBrowser()
+// Escape leaves as OK does: the title is kept, a changed set is asked about.
+void tst_TFAudio::escapeClosesTheBrowserThenTheEditor()
 {
+    m_program->dir.remove(u"sys/SoundStr.txt"_s);
     m_editor->show();
     QTest::mouseClick(control<QPushButton>(m_editor, u"BitBtn1"_s), Qt::LeftButton);
     QTest::keyClick(m_editor, Qt::Key_Escape);
     QVERIFY(control<QFrame>(m_editor, u"Panel1"_s)->isHidden());
     QVERIFY(m_editor->isVisible());
     QTest::keyClick(m_editor, Qt::Key_Escape);
-    QVERIFY(m_editor->isVisible());
+    QVERIFY(m_editor->isHidden());
+    QCOMPARE(m_program->recorder.questions, QStringList());
+    QVERIFY(m_program->dir.exists(u"sys/SoundStr.txt"_s));
 }
 
 void tst_TFAudio::aFolderWithoutSoundsDisablesAssociate()

@@ -81,7 +81,8 @@ private slots:
     void choosingAnUnreadableSet();
     void listenPlaysTheWholeSet();
     void okWithSilenceTurnsTheSoundOff();
-    void closeBoxDoesWhatOkDoes();
+    void closingDoesWhatOkDoes_data();
+    void closingDoesWhatOkDoes();
     void editOpensTheEditorOnTheCurrentSet();
 };
 
@@ -409,16 +410,27 @@ void tst_TFSound::listenPlaysTheWholeSet()
         QVERIFY(control->isEnabled());
 }
 
-// Some window managers draw a close box all the same.
-void tst_TFSound::closeBoxDoesWhatOkDoes()
+void tst_TFSound::closingDoesWhatOkDoes_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    // Some window managers draw a close box all the same.
+    QTest::newRow("close box") << false;
+}
+
+void tst_TFSound::closingDoesWhatOkDoes()
+{
+    QFETCH(bool, escape);
     SoundProgram program(3);
     program.create();
     program.start();
     TFSound *options = program.windows->FSound;
     options->show();
     choose(options, u"Choice0"_s);
-    options->close();
+    if (escape)
+        QTest::keyClick(options, Qt::Key_Escape);
+    else
+        options->close();
     QVERIFY(options->isHidden());
     QCOMPARE(program.bouton(), 0);
     QVERIFY(!showsSoundOn(program.windows->FCalculator));
@@ -437,8 +449,6 @@ void tst_TFSound::okWithSilenceTurnsTheSoundOff()
     QVERIFY(!control<QPushButton>(options, u"BitBtn8"_s)->isEnabled());
     QVERIFY(control<QLabel>(options, u"Label1"_s)->isVisible());
 
-    QTest::keyClick(options, Qt::Key_Escape);
-    QVERIFY(options->isVisible());
     QTest::mouseClick(control<QPushButton>(options, u"BitBtn1"_s), Qt::LeftButton);
     QVERIFY(options->isHidden());
     QCOMPARE(program.bouton(), 0);

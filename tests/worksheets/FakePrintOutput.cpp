@@ -89,7 +89,7 @@ FakePrintOutput::Output FakePrintOutput::record(const PrintJob &job, bool previe
     QStringList texts;
     for (const QStringList &page : pages)
         texts += page;
-    return Output{preview, modal, texts, pages, job.printCaption, job.saveCaption};
+    return Output{preview, modal, texts, pages, job.printCaption, job.saveCaption, job.title, job.save};
 }
 
 bool FakePrintOutput::preview(const PrintJob &job, bool modal, QString &)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records what the program sends to the screen or to paper instead of
 // opening a preview or printing, with the texts each page shows.
 class FakePrintOutput : public PrintOutput
@@ -18,6 +20,8 @@ public:
         QList<QStringList> pages; // the texts of each page
         QString printCaption;
         QString saveCaption;
+        QString title;
+        std::function<void(QWidget *parent)> save; // the preview's save button
     };
 
     FakePrintOutput();

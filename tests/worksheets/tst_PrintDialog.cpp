@@ -3,6 +3,7 @@
 #include "MessageRecorder.h"
 #include "app/TFStart.h"
 #include "app/WindowSet.h"
+#include "base/FileChooser.h"
 #include "drill/TFCalculator.h"
 #include "files/Cp1252.h"
 #include "files/DataFiles.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,7 @@ const QByteArray Texts = Cp1252::encode(
     "vQRRandSheetNotCrossed=Kept\r\nvQRRandSheetMult=From\r\nvQROtherSheetTitle=All tables\r\n"
     "vQROtherSheetComment=Fill them in\r\nvQRDateString=Printed on\r\nvQRPrintGridCaption=The grid\r\n"
     "vNoPrinterMsg=No printer here.\r\nvPrintFailedMsg=Printer %s failed.\r\nvSavePdfBtn=Save PDF\r\n"
+    "vPdfSavedMsg=Saved as %s\r\n"
     "vQRWeakSheetTitle=Weak facts\r\nvQRWeakSheetComment=Yours to practise\r\n"
     "vQRWeakFallback=Too few weak facts, so:\r\nvBlankGridRBCaption=&Blank grid\r\nvCopiesLbl=N&umber:\r\n"
     "vSeedLbl=C&ode:\r\nvAnswersCBCaption=Answer &keys\r\nvNameLineCBCaption=&Name lines\r\n"
@@ -198,6 +201,8 @@ private slots:
     void fixedSheets();
     void paperGoesToThePrinter();
     void noPrinter();
+    void savingAsPdf_data();
+    void savingAsPdf();
     void printerError();
     void cancelProducesNothing();
     void choicesStayForTheRun();
@@ -351,6 +356,7 @@ void tst_PrintDialog::randomSheetOnScreen()
     const FakePrintOutput::Output &shown = program.output.outputs[0];
     QVERIFY(shown.preview);
     QVERIFY(shown.modal);
+    QCOMPARE(shown.title, u"Random - Numerillo"_s);
     QCOMPARE(shown.printCaption, u"&Print"_s);
     QCOMPARE(shown.saveCaption, u"Save PDF"_s);
     for (const QString &text : {u"Random sums"_s, u"Tables: 2, 5, 7 *"_s, u"Options"_s, u"Swapped"_s,
@@ -369,17 +375,22 @@ void tst_PrintDialog::fixedSheets_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("shows");
+    QTest::addColumn<QString>("title");
     QTest::newRow("without answers") << u"RadioButton2"_s
-                                     << QStringList{u"All tables"_s, u"Fill them in"_s, u"12 x 12 ="_s, u"Printed on"_s};
+                                     << QStringList{u"All tables"_s, u"Fill them in"_s, u"12 x 12 ="_s, u"Printed on"_s}
+                                     << u"Without - Numerillo"_s;
     QTest::newRow("with answers") << u"RadioButton1"_s
-                                  << QStringList{u"All tables"_s, u"12 x 12 = 144"_s, u"7 x 4 = 28"_s, u"Printed on"_s};
-    QTest::newRow("grid") << u"RadioButton4"_s << QStringList{u"The grid"_s, u"144"_s, u"Printed on"_s};
+                                  << QStringList{u"All tables"_s, u"12 x 12 = 144"_s, u"7 x 4 = 28"_s, u"Printed on"_s}
+                                  << u"With - Numerillo"_s;
+    QTest::newRow("grid") << u"RadioButton4"_s << QStringList{u"The grid"_s, u"144"_s, u"Printed on"_s}
+                          << u"Grid - Numerillo"_s;
 }
 
 void tst_PrintDialog::fixedSheets()
 {
     QFETCH(QString, button);
     QFETCH(QStringList, shows);
+    QFETCH(QString, title);
     Program program;
     QVERIFY(program.start());
     program.print({3}, [&] {
@@ -392,6 +403,7 @@ void tst_PrintDialog::fixedSheets()
     for (const QString &text : shows)
         QVERIFY2(program.output.outputs[0].texts.contains(text), qPrintable(text));
     QVERIFY(operationLines(program.output.outputs[0].texts).isEmpty());
+    QCOMPARE(program.output.outputs[0].title, title);
 }
 
 void tst_PrintDialog::paperGoesToThePrinter()
@@ -408,6 +420,7 @@ void tst_PrintDialog::paperGoesToThePrinter()
     QVERIFY(program.recorder.messages.isEmpty());
 }
 
+// The dialog stays open: the user can choose the screen instead.
 void tst_PrintDialog::noPrinter()
 {
     Program program;
@@ -416,8 +429,70 @@ void tst_PrintDialog::noPrinter()
     program.print({4}, [&] {
         program.choose(u"RadioButton4"_s, true);
         program.click(u"OKBtn"_s);
+        QCOMPARE(program.recorder.messages, QStringList{u"No printer here."_s});
+        QVERIFY(program.dialog()->isVisible());
+        program.choose(u"RadioButton4"_s, false);
+        program.click(u"OKBtn"_s);
+        QVERIFY(!program.dialog()->isVisible());
     });
-    QCOMPARE(program.recorder.messages, QStringList{u"No printer here."_s});
+    QCOMPARE(program.output.outputs.size(), 2);
+    QVERIFY(program.output.outputs[1].preview);
+    QVERIFY(program.output.outputs[1].texts.contains(u"The grid"_s));
+}
+
+void tst_PrintDialog::savingAsPdf_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption"); // of the sheet's choice in the language file
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("random") << u"RadioButton3"_s << u"&Random"_s << u"Random.pdf"_s;
+    QTest::newRow("grid") << u"RadioButton4"_s << u"&Grid"_s << u"Grid.pdf"_s;
+    QTest::newRow("a name a file can't have")
+        << u"RadioButton2"_s << u"Tables 1/12: &without? <none>"_s << u"Tables 1 12 without none.pdf"_s;
+    QTest::newRow("no name") << u"RadioButton1"_s << QString() << u"Numerillo.pdf"_s;
+}
+
+// The preview's save button proposes the user's documents folder, made when
+// missing, and a name that says which sheet it is; it says where the file went.
+void tst_PrintDialog::savingAsPdf()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, fileName);
+    const QString key = button == u"RadioButton3"_s   ? u"vRandomRBCaption"_s
+                        : button == u"RadioButton4"_s ? u"vGridRBCaption"_s
+                        : button == u"RadioButton2"_s ? u"vNoAnswerRBCaption"_s
+                                                      : u"vWithAnswerRBCaption"_s;
+    const QString texts =
+        QString::fromLatin1(Texts).replace(QRegularExpression(key + u"=[^\r]*"_s), key + u'=' + caption);
+    Program program("[GLOBAL]\r\nLanguage=en\r\n", texts.toLatin1());
+    QVERIFY(program.start());
+    program.print({4}, [&] {
+        program.choose(button, false);
+        program.click(u"OKBtn"_s);
+    });
+    QCOMPARE(program.output.outputs.size(), 1);
+
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(program.dir.path(u"home"_s)));
+    qunsetenv("XDG_CONFIG_HOME");
+    QString proposed;
+    FileChooser::setSaveHandler([&](const QString &path) {
+        proposed = path;
+        return std::optional<QString>(program.dir.path(u"chosen.pdf"_s));
+    });
+    program.output.outputs[0].save(nullptr);
+    FileChooser::setSaveHandler({});
+    qputenv("HOME", home);
+    if (!configHome.isEmpty())
+        qputenv("XDG_CONFIG_HOME", configHome);
+
+    QCOMPARE(proposed, program.dir.path(u"home/Documents/"_s) + fileName);
+    QVERIFY(QFileInfo(program.dir.path(u"home/Documents"_s)).isDir());
+    QVERIFY(program.dir.read(u"chosen.pdf"_s).startsWith("%PDF"));
+    QCOMPARE(program.recorder.messages,
+             QStringList{u"Saved as "_s + QDir::toNativeSeparators(program.dir.path(u"chosen.pdf"_s))});
 }
 
 void tst_PrintDialog::printerError()
@@ -730,6 +805,7 @@ void tst_PrintDialog::blankGrid()
     QCOMPARE(shown.texts.count(u"12"_s), 2); // the last row and column headers
     QVERIFY(!shown.texts.contains(u"144"_s));
     QVERIFY(!shown.texts.contains(u"Name:"_s));
+    QCOMPARE(shown.title, u"Blank grid - Numerillo"_s);
 }
 
 QTEST_MAIN(tst_PrintDialog)
