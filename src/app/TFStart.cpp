@@ -95,7 +95,10 @@ bool TFStart::FormCreate()
     WrittenFiles::removeInterruptedSaves({ctx.path(DataFiles::settings()), ctx.history.file()});
     const ProfileFile settings(ctx.path(DataFiles::settings()));
     if (!settings.exists()) {
-        Messages::show(u"Initiation file not found !\nPlease re-install Numerillo"_s);
+        // No settings, no language: the system's tells the message's.
+        const QString language = LanguageCode::atStartup(QString(), QLocale::system().language());
+        Messages::useLanguageFile(LanguageCode::languageFilePath(ctx.AppDir, language));
+        Messages::show(Messages::text(u"vSettingsMissingMsg"_s) + u'\n' + Messages::text(u"vReinstallMsg"_s));
         return false;
     }
     for (const auto &[path, result] : OperatorList::createDefaultsIfMissing(ctx.AppDir))
@@ -146,11 +149,13 @@ void TFStart::tickChosenTables()
     for (int table : choice.tables)
         ui.CheckBoxes[table - 1]->setChecked(true);
     if (choice.badLine)
-        Messages::show(u"'%1' is not a valid integer value"_s.arg(TextExcerpt::shortened(*choice.badLine)));
+        Messages::show(Messages::text(u"vNotAnIntegerMsg"_s, TextExcerpt::shortened(*choice.badLine)));
 }
 
+// The program's messages change language with the start window.
 void TFStart::LoadCaptions()
 {
+    Messages::useLanguageFile(context().languageFile());
     const CaptionTexts texts = CaptionTexts::load(context().languageFile(), Section);
     for (int i = 0; i < int(ui.CheckBoxes.size()); ++i)
         ui.CheckBoxes[i]->setText(texts.text(QString::fromLatin1(TableKeys[i])));
@@ -319,7 +324,7 @@ void TFStart::openDrill()
     if (!drill)
         return;
     if (context().settings.soundSet != 0 && !m_sounds.playToEnd(SoundEvent::StartDrill))
-        Messages::show(u"Sound problem..."_s);
+        Messages::show(Messages::text(u"vSoundProblemMsg"_s));
     drill->setWindowState(windowState());
     hide();
     drill->exec();

@@ -1,5 +1,8 @@
 #include "Messages.h"
 
+#include "lang/CaptionTexts.h"
+#include "lang/MessageTexts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -17,6 +20,12 @@ Messages::Handler &handler()
 QString title()
 {
     return u"Numerillo"_s;
+}
+
+CaptionTexts &texts()
+{
+    static CaptionTexts current;
+    return current;
 }
 
 } // namespace
@@ -44,7 +53,34 @@ bool ask(const QString &text)
 void showFailure(SafeFile::Result result, const QString &path)
 {
     if (result != SafeFile::Result::Written)
-        show(SafeFile::failureText(result, path));
+        show(failureText(result, path));
+}
+
+void useLanguageFile(const QString &path)
+{
+    texts() = CaptionTexts::load(path, QString::fromUtf16(MessageTexts::Section));
+}
+
+QString text(const QString &key, const QString &named)
+{
+    QString message = texts().text(key);
+    if (message.isEmpty())
+        message = MessageTexts::english(key);
+    return message.replace(u"%s"_s, named);
+}
+
+QString failureText(SafeFile::Result result, const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    switch (result) {
+    case SafeFile::Result::Written:
+        break;
+    case SafeFile::Result::CannotCreate:
+        return text(u"vCannotCreateFileMsg"_s, native);
+    case SafeFile::Result::CannotWrite:
+        return text(u"vUnableToWriteMsg"_s, native);
+    }
+    return {};
 }
 
 void showCannotOpen(const QString &path)
@@ -54,7 +90,7 @@ void showCannotOpen(const QString &path)
 
 QString cannotOpenText(const QString &path)
 {
-    return u"Cannot open file %1"_s.arg(QDir::toNativeSeparators(path));
+    return text(u"vCannotOpenFileMsg"_s, QDir::toNativeSeparators(path));
 }
 
 void beep()

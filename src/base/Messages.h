@@ -23,6 +23,14 @@ void showFailure(SafeFile::Result result, const QString &path);
 // The message of a file that could not be read, and its text.
 void showCannotOpen(const QString &path);
 QString cannotOpenText(const QString &path);
+
+// The messages' texts come from this language file from now on.
+void useLanguageFile(const QString &path);
+// A message of the language file's section Messages, "%s" replaced by what
+// it names (a path in its system's spelling, say).
+QString text(const QString &key, const QString &named = {});
+// "Cannot create file %s" or "Unable to write to %s", as the write failed.
+QString failureText(SafeFile::Result result, const QString &path);
 // The system's default beep.
 void beep();
 

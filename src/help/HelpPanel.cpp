@@ -100,7 +100,7 @@ bool HelpPanel::load(const QString &pagePath)
 {
     if (page()->open(pagePath))
         return true;
-    Messages::show(u"Can't locate file: "_s + QDir::toNativeSeparators(pagePath));
+    Messages::show(Messages::text(u"vCantLocateFileMsg"_s, QDir::toNativeSeparators(pagePath)));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "LanguageKeys.h"
 
+#include "MessageTexts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,6 +87,7 @@ const QList<SectionKeys> &table()
         {u"FAbout"_s,
          {u"vFAboutCaption"_s, u"vPurposeLbl"_s, u"vVersionLbl"_s, u"vBuildLbl"_s, u"vNoticeLbl"_s, u"vCloseBtn"_s,
           u"vHoldsTablesLbl"_s, u"vHoldsOperationsLbl"_s, u"vHoldsDrillLbl"_s, u"vHoldsSheetsLbl"_s}},
+        {QString::fromUtf16(MessageTexts::Section), MessageTexts::keys()},
     };
     return all;
 }

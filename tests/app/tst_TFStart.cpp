@@ -3,6 +3,7 @@
 #include "WindowControls.h"
 #include "app/TFStart.h"
 #include "app/WindowSet.h"
+#include "base/Messages.h"
 #include "components/UpDown.h"
 #include "drill/TFCalculator.h"
 #include "files/Cp1252.h"
@@ -128,6 +129,7 @@ private slots:
     void switchesLanguageAtOnce();
     void switchedLanguageIsWrittenOnlyAtQuit();
     void qtDialogsSpeakTheLanguage();
+    void messagesSpeakTheLanguage();
     void languageOfTheCommandLineRulesTheRun_data();
     void languageOfTheCommandLineRulesTheRun();
     void quitBeforeTheDrillWindowKeepsTheStoredOperator();
@@ -560,6 +562,18 @@ void tst_TFStart::qtDialogsSpeakTheLanguage()
                  ->text(),
              QCoreApplication::translate("QPlatformTheme", "&No"));
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "&No") != u"&No"_s);
+}
+
+// A message the language file lacks comes in the program's own English.
+void tst_TFStart::messagesSpeakTheLanguage()
+{
+    Program program("[GLOBAL]\r\nLanguage=fr\r\n", "2\r\nabc\r\n");
+    program.dir.write(u"sys/fr.lng"_s, languageFile(u"Fran\u00e7ais"_s)
+                                           + "[Messages]\r\nvNotAnIntegerMsg=%s n'est pas un nombre\r\n");
+    QVERIFY(program.start());
+    QCOMPARE(program.recorder.messages, QStringList{u"abc n'est pas un nombre"_s});
+    program.control<QAction>(u"De"_s)->trigger();
+    QCOMPARE(Messages::text(u"vNotAnIntegerMsg"_s, u"xyz"_s), u"'xyz' is not a valid integer value"_s);
 }
 
 void tst_TFStart::languageOfTheCommandLineRulesTheRun_data()

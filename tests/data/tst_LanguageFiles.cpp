@@ -10,6 +10,7 @@
 #include "files/ProfileFile.h"
 #include "files/TextLines.h"
 #include "lang/LanguageKeys.h"
+#include "lang/MessageTexts.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -178,6 +179,7 @@ private slots:
     void everyKeyHasText();
     void everyLineIsRead_data() { addLanguageRows(); }
     void everyLineIsRead();
+    void englishMessagesAreTheProgramsOwn();
     void filesAreWindows1252WithCrLf_data();
     void filesAreWindows1252WithCrLf();
     void operatorListHasFourEntries_data();
@@ -273,6 +275,16 @@ void tst_LanguageFiles::everyLineIsRead()
         keysSeen.insert(key.toLower());
     }
     QVERIFY2(unread.isEmpty(), qPrintable(unread.join(u"; "_s)));
+}
+
+// English reads exactly as the program's own texts, which it shows when a
+// language file lacks a message.
+void tst_LanguageFiles::englishMessagesAreTheProgramsOwn()
+{
+    const ProfileFile file(languageFile(u"en"_s));
+    const QString section = QString::fromUtf16(MessageTexts::Section);
+    for (const QString &key : MessageTexts::keys())
+        QCOMPARE(file.readString(section, key), MessageTexts::english(key));
 }
 
 void tst_LanguageFiles::filesAreWindows1252WithCrLf_data()
