@@ -478,7 +478,7 @@ QStringList TFStart::saveEverything()
     QStringList failures;
     const auto written = [&failures](SafeFile::Result result, const QString &path) {
         if (result != SafeFile::Result::Written)
-            failures << SafeFile::failureText(result, path);
+            failures << Messages::failureText(result, path);
     };
     AppContext &ctx = context();
     const QString choicePath = ctx.path(DataFiles::choices());
@@ -496,8 +496,8 @@ QStringList TFStart::saveEverything()
     SettingsFile::write(settings, values);
     written(settings.save(), settings.path());
 
-    QString historyFailure;
-    if (!ctx.history.save(&historyFailure))
-        failures << historyFailure;
+    SafeFile::Result historyFailure = SafeFile::Result::Written;
+    ctx.history.save(&historyFailure);
+    written(historyFailure, ctx.history.file());
     return failures;
 }

@@ -114,7 +114,7 @@ void WindowSet::createOtherWindows(Windows others)
     if (chosen(AboutBox))
         FAbout = make<TFAbout>(context);
     if (chosen(SoundCheckWindow))
-        FSoundTest = make<TFSoundTest>();
+        FSoundTest = make<TFSoundTest>(context);
     if (chosen(ProgressWindow))
         FProgress = make<TFProgress>(context);
     connectWindows();
@@ -198,4 +198,6 @@ void WindowSet::UpdateLanguage()
         if (window)
             window->LoadCaptions();
     }
+    if (FSoundTest)
+        FSoundTest->LoadCaptions();
 }

@@ -143,6 +143,7 @@ void TFCalculator::LoadCaptions()
     ui.Label22->setText(text(u"vAverageLbl"_s));
     ui.BitBtn3->setText(text(u"vResetBtn"_s));
     ui.GroupBox1->setTitle(text(u"vThinkTimeCaption"_s));
+    ui.ThinkSecondsLbl->setText(text(u"vSecondsLbl"_s));
     ui.RadioGroup1->setTitle(text(u"vGaugeCaption"_s));
     ui.RadioGroup1Items[0]->setText(text(u"vGaugeVisibleItem"_s));
     ui.RadioGroup1Items[1]->setText(text(u"vGaugeHiddenItem"_s));
@@ -150,6 +151,7 @@ void TFCalculator::LoadCaptions()
     ui.RadioGroup2Items[0]->setText(text(u"vModeWrittenItem"_s));
     ui.RadioGroup2Items[1]->setText(text(u"vModeMentalItem"_s));
     ui.GroupBox2->setTitle(text(u"vDispAnswerCaption"_s));
+    ui.DisplaySecondsLbl->setText(text(u"vSecondsLbl"_s));
     ControlNames::name(ui.Ans, text(u"vAnswerHint"_s));
     ControlNames::namePicture(ui.BitBtn11, text(u"vClearHint"_s));
     ControlNames::namePicture(ui.BitBtn7, text(u"vRecordHint"_s));

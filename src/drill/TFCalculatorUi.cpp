@@ -405,7 +405,8 @@ void TFCalculatorUi::buildChronoOptions()
     auto *think = new QHBoxLayout(GroupBox1);
     think->setContentsMargins(4, 2, 4, 2);
     think->addWidget(SpinEdit1);
-    think->addWidget(new QLabel(u"sec."_s, GroupBox1));
+    ThinkSecondsLbl = makeNamed<QLabel>(GroupBox1, u"ThinkSecondsLbl"_s);
+    think->addWidget(ThinkSecondsLbl);
 
     const auto radioGroup = [this](const QString &name, std::array<QRadioButton *, 2> &items) {
         QGroupBox *group = makeNamed<QGroupBox>(Panel7, name);
@@ -432,7 +433,8 @@ void TFCalculatorUi::buildChronoOptions()
     display->setContentsMargins(4, 0, 4, 0);
     display->setSpacing(0);
     display->addWidget(TrackBar2, 0, 0);
-    display->addWidget(new QLabel(u"sec."_s, GroupBox2), 0, 1);
+    DisplaySecondsLbl = makeNamed<QLabel>(GroupBox2, u"DisplaySecondsLbl"_s);
+    display->addWidget(DisplaySecondsLbl, 0, 1);
     // Position 1 is 300 ms; its label reads 0.2 all the same.
     display->addWidget(new SliderScale(TrackBar2, {u"0.2"_s, u"1"_s, u"2"_s, u"3"_s}, GroupBox2), 1, 0);
     GroupBox2->hide();

@@ -123,12 +123,14 @@ struct TFCalculatorUi
     QFrame *Panel7;
     QGroupBox *GroupBox1;
     QSpinBox *SpinEdit1;
+    QLabel *ThinkSecondsLbl;
     QGroupBox *RadioGroup1;
     std::array<QRadioButton *, 2> RadioGroup1Items;
     QGroupBox *RadioGroup2;
     std::array<QRadioButton *, 2> RadioGroup2Items;
     QGroupBox *GroupBox2;
     QSlider *TrackBar2;
+    QLabel *DisplaySecondsLbl;
 
     HelpPanel *Panel14;
 

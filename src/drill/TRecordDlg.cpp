@@ -30,12 +30,11 @@ TRecordDlg::TRecordDlg(AppContext &context, DrillSession &session)
     UpDown1->setBuddy(Edit1);
     UpDown1->setRange(Limits::RecordCounts.smallest, Limits::RecordCounts.largest);
     UpDown1->setSingleStep(Limits::RecordCountStep);
-    auto *limits = new QLabel(
-        u"Min.:  %1 Max.: %2"_s.arg(Limits::RecordCounts.smallest).arg(Limits::RecordCounts.largest), this);
+    Label2 = makeNamed<QLabel>(this, u"Label2"_s);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(UpDown1, 0, 2);
-    grid->addWidget(limits, 1, 1, 1, 2);
+    grid->addWidget(Label2, 1, 1, 1, 2);
     for (int i = 0; i < 3; ++i) {
         m_choices[i] = makeNamed<QRadioButton>(this, u"RadioButton%1"_s.arg(i + 1));
         grid->addWidget(m_choices[i], 2 + i, 0, 1, 3);
@@ -57,6 +56,9 @@ void TRecordDlg::FormShow()
 {
     CaptionedDialog::FormShow();
     Label1->setText(text(u"vRecNextLbl"_s));
+    Label2->setText(text(u"vCountLimitsLbl"_s)
+                        .replace(u"%1"_s, QString::number(Limits::RecordCounts.smallest))
+                        .replace(u"%2"_s, QString::number(Limits::RecordCounts.largest)));
     m_choices[0]->setText(text(u"vNextOpRBCaption"_s));
     m_choices[1]->setText(text(u"vNextErrRBCaption"_s));
     m_choices[2]->setText(text(u"vNoRecRBCaption"_s));

@@ -32,6 +32,7 @@ protected:
 private:
     DrillSession &m_session;
     QLabel *Label1;
+    QLabel *Label2; // the count's limits
     QLineEdit *Edit1;
     UpDown *UpDown1;
     std::array<QRadioButton *, 3> m_choices; // RadioButton1 to RadioButton3, in RecordMode's order

@@ -48,24 +48,24 @@ void History::keepLast(QList<Answer> &answers) const
         answers.remove(0, answers.size() - Limits::MaxHistoryAnswers);
 }
 
-bool History::appendUnsaved(QString *errorText)
+bool History::appendUnsaved(SafeFile::Result *failure)
 {
     if (m_unsaved.isEmpty())
         return true;
-    if (!HistoryFile::append(m_path, m_unsaved, errorText))
+    if (!HistoryFile::append(m_path, m_unsaved, failure))
         return false;
     m_unsaved.clear();
     m_grown = true;
     return true;
 }
 
-bool History::save(QString *errorText)
+bool History::save(SafeFile::Result *failure)
 {
-    if (!appendUnsaved(errorText))
+    if (!appendUnsaved(failure))
         return false;
     if (!m_grown)
         return true;
-    if (!HistoryFile::trim(m_path, errorText))
+    if (!HistoryFile::trim(m_path, failure))
         return false;
     m_grown = false;
     if (m_loaded)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Answer.h"
+#include "files/SafeFile.h"
 
 #include <QList>
 #include <QString>
@@ -25,16 +26,16 @@ public:
 
     // Appends the unsaved answers, then trims the file to the last
     // Limits::MaxHistoryAnswers when this run made it hold more. On failure
-    // errorText gets the message of the program's other files, and answers
+    // `failure` tells how the write failed, and answers
     // the file refused stay unsaved for the next try.
-    bool save(QString *errorText = nullptr);
+    bool save(SafeFile::Result *failure = nullptr);
 
     bool hasUnsaved() const { return !m_unsaved.isEmpty(); }
 
 private:
     void load();
     void keepLast(QList<Answer> &answers) const;
-    bool appendUnsaved(QString *errorText);
+    bool appendUnsaved(SafeFile::Result *failure);
 
     QString m_path;
     bool m_loaded = false;

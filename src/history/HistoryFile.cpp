@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void tellFailure(SafeFile::Result result, const QString &path, QString *errorText)
+void tellFailure(SafeFile::Result result, SafeFile::Result *failure)
 {
-    if (errorText)
-        *errorText = SafeFile::failureText(result, path);
+    if (failure)
+        *failure = result;
 }
 
 bool isLineEnd(char c)
@@ -72,7 +72,7 @@ qsizetype lineCount(const QString &path)
     return bytes ? TextLines::linesWithEnds(*bytes).size() : 0;
 }
 
-bool append(const QString &path, const QList<Answer> &answers, QString *errorText)
+bool append(const QString &path, const QList<Answer> &answers, SafeFile::Result *failure)
 {
     QByteArray lines;
     for (const Answer &answer : answers)
@@ -86,11 +86,11 @@ bool append(const QString &path, const QList<Answer> &answers, QString *errorTex
             return "\r\n" + lines; // a line cut short by an earlier crash stays apart
         return lines;
     });
-    tellFailure(result, path, errorText);
+    tellFailure(result, failure);
     return result == SafeFile::Result::Written;
 }
 
-bool trim(const QString &path, QString *errorText)
+bool trim(const QString &path, SafeFile::Result *failure)
 {
     // Counting lines is quick; the first one is the header.
     if (lineCount(path) - 1 <= Limits::MaxHistoryAnswers)
@@ -120,7 +120,7 @@ bool trim(const QString &path, QString *errorText)
     if (!dropped)
         return true;
     const SafeFile::Result result = SafeFile::write(path, trimmed);
-    tellFailure(result, path, errorText);
+    tellFailure(result, failure);
     return result == SafeFile::Result::Written;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Answer.h"
+#include "files/SafeFile.h"
 
 #include <QList>
 #include <QString>
@@ -26,15 +27,14 @@ qsizetype lineCount(const QString &path);
 
 // Adds the answers at the end of the file in one write, starting it with its
 // header line when it is new. A failed write takes back what it wrote, so the
-// file stays as it was; errorText then gets the message of the program's
-// other files.
-bool append(const QString &path, const QList<Answer> &answers, QString *errorText = nullptr);
+// file stays as it was; `failure` then tells how the write failed.
+bool append(const QString &path, const QList<Answer> &answers, SafeFile::Result *failure = nullptr);
 
 // When the file holds more than Limits::MaxHistoryAnswers answers, rewrites it without the
 // oldest ones. Every line that is not an answer (the header, a line the
 // program cannot read) stays where it was: those bytes are the user's. Of a
 // file larger than MaxReadBytes only the end that is read is kept. On
-// failure the file stays as it was and errorText gets the message.
-bool trim(const QString &path, QString *errorText = nullptr);
+// failure the file stays as it was and `failure` tells how the write failed.
+bool trim(const QString &path, SafeFile::Result *failure = nullptr);
 
 } // namespace HistoryFile

@@ -7,10 +7,10 @@ namespace HistorySaving {
 
 bool save(History &history)
 {
-    QString failure;
+    SafeFile::Result failure = SafeFile::Result::Written;
     if (history.save(&failure))
         return true;
-    Messages::show(failure);
+    Messages::showFailure(failure, history.file());
     return false;
 }
 

@@ -58,8 +58,8 @@ void EventSounds::reportPlayFailure(const QString &path)
     if (m_playFailureReported)
         return;
     m_playFailureReported = true;
-    Messages::show(u"Sound problem...\r\n%1\r\n%2"_s.arg(TextExcerpt::shortened(QDir::toNativeSeparators(path)),
-                                                         player.errorText()));
+    Messages::show(Messages::text(u"vSoundProblemMsg"_s) + u"\r\n"_s
+                   + TextExcerpt::shortened(QDir::toNativeSeparators(path)) + u"\r\n"_s + player.errorText());
 }
 
 void EventSounds::playDefaultSound()

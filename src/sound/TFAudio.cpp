@@ -243,9 +243,8 @@ void TFAudio::useFile(const QString &file)
 {
     const QString stored = SoundEntry::storedForm(context().AppDir, file);
     if (!SoundEntry::isStorable(stored)) {
-        Messages::show(u"The name of the file %1 holds characters that a sound set can't keep.\r\n"
-                       "Please rename the file, or move it to a folder whose name has none of them."_s
-                           .arg(native(file)));
+        Messages::show(Messages::text(u"vUnstorableNameMsg"_s, native(file)) + u"\r\n"_s
+                       + Messages::text(u"vRenameFileMsg"_s));
         return;
     }
     Changed = true;

@@ -183,7 +183,7 @@ void TFSound::RadioGroup1Click(int index)
     if (index != 0) {
         setButtonsEnabled(false);
         Label1->hide();
-        m_check.select(index, {[this] { showProgress(u"Testing..."_s); }, [this](int checked) { PB->setValue(checked); },
+        m_check.select(index, {[this] { showProgress(text(u"vTestingLbl"_s)); }, [this](int checked) { PB->setValue(checked); },
                                [this] { hideProgress(); }});
         setButtonsEnabled(true);
         return;
@@ -204,7 +204,7 @@ void TFSound::BitBtn8Click()
     const QList<QWidget *> controls{BitBtn8, BitBtn3, RadioGroup1, BitBtn1};
     for (QWidget *control : controls)
         control->setEnabled(false);
-    showProgress(u"Playing..."_s);
+    showProgress(text(u"vPlayingLbl"_s));
     const QString appDir = context().AppDir;
     for (int i = 0; i < SoundSequence::EntryCount; ++i) {
         closePlayers();
