@@ -5,6 +5,8 @@
 # The program runs from a copy of the program folder, so its settings there
 # can be changed freely. NUMERILLO_LANGUAGE=fr starts it in French (it passes
 # --language fr to the program).
+# NUMERILLO_KEYS="alt+a Down Return" types those keys (xdotool's names) once
+# the program has started, one every half second, before the picture.
 # Other variables: BUILD (program folder, default build), SIZE (1024x768).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +33,8 @@ xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
     '$appdir/numerillo' $arguments &
     pid=\$!
     sleep $wait_seconds
+    for key in ${NUMERILLO_KEYS:-}; do xdotool key \$key; sleep 0.5; done
+    [[ -n '${NUMERILLO_KEYS:-}' ]] && sleep 1
     import -window root '$out'
     kill \$pid 2>/dev/null || true
 "

@@ -54,7 +54,7 @@ bool deliver(const QString &source, const QString &target)
     }
     const SafeFile::Result result = SafeFile::write(target, *bytes);
     if (result != SafeFile::Result::Written)
-        complain(SafeFile::failureText(result, target));
+        complain((result == SafeFile::Result::CannotCreate ? u"cannot create "_s : u"cannot write to "_s) + target);
     return result == SafeFile::Result::Written;
 }
 

@@ -35,7 +35,8 @@ bool writeFile(const QString &file, const QByteArray &bytes)
     const SafeFile::Result result = SafeFile::write(file, bytes);
     if (result == SafeFile::Result::Written)
         return true;
-    std::fprintf(stderr, "numerillo-icons: %s\n", qPrintable(SafeFile::failureText(result, file)));
+    std::fprintf(stderr, "numerillo-icons: cannot %s %s\n",
+                 result == SafeFile::Result::CannotCreate ? "create" : "write to", qPrintable(file));
     return false;
 }
 

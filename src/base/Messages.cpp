@@ -53,7 +53,7 @@ bool ask(const QString &text)
 void showFailure(SafeFile::Result result, const QString &path)
 {
     if (result != SafeFile::Result::Written)
-        show(failureText(result, path));
+        show(Messages::failureText(result, path));
 }
 
 void useLanguageFile(const QString &path)

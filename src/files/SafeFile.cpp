@@ -155,20 +155,6 @@ Result append(const QString &path, const Addition &addition)
     return Result::CannotWrite;
 }
 
-QString failureText(Result result, const QString &path)
-{
-    const QString native = QDir::toNativeSeparators(path);
-    switch (result) {
-    case Result::Written:
-        return {};
-    case Result::CannotCreate:
-        return u"Cannot create file %1"_s.arg(native);
-    case Result::CannotWrite:
-        return u"Unable to write to %1"_s.arg(native);
-    }
-    return {};
-}
-
 QString temporaryName(const QString &fileName)
 {
     QString name = fileName;

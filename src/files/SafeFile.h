@@ -43,10 +43,6 @@ using Addition = std::function<QByteArray(std::optional<char> lastByte)>;
 // stays as it was.
 Result append(const QString &path, const Addition &addition);
 
-// The message for a failed write: "Cannot create file %1" when the file
-// could not be made, "Unable to write to %1" when writing it failed.
-QString failureText(Result result, const QString &path);
-
 // The name of a temporary file of the writer for the file of that name: the
 // name, ".numerillo-save-" and six letters or digits, which no person
 // would choose.

@@ -26,13 +26,13 @@ namespace BackgroundPresets {
 const std::array<Preset, Count> &all()
 {
     static const std::array<Preset, Count> presets{{
-        {"Aqua", preset(9285131, 9285131, White, V, false)},
-        {"Ocean", preset(16777088, Blue, GradientSpec::Navy, V, false)},
-        {"Nature", preset(16755712, 4227072, 6776753, V, true)},
-        {"Lila", preset(16693475, White, 16693475, H, true)},
-        {"Honey", preset(14548991, 4249087, 14548991, V, true)},
-        {"Magma", preset(174, Blue, 10790143, V, false)},
-        {"Pastel", preset(12895487, White, 16767889, V, true)},
+        {"Aqua", u"vAquaBtn", preset(9285131, 9285131, White, V, false)},
+        {"Ocean", u"vOceanBtn", preset(16777088, Blue, GradientSpec::Navy, V, false)},
+        {"Nature", u"vNatureBtn", preset(16755712, 4227072, 6776753, V, true)},
+        {"Lila", u"vLilaBtn", preset(16693475, White, 16693475, H, true)},
+        {"Honey", u"vHoneyBtn", preset(14548991, 4249087, 14548991, V, true)},
+        {"Magma", u"vMagmaBtn", preset(174, Blue, 10790143, V, false)},
+        {"Pastel", u"vPastelBtn", preset(12895487, White, 16767889, V, true)},
     }};
     return presets;
 }

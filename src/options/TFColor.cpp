@@ -67,7 +67,6 @@ void TFColor::buildSwatches()
         Gradients[i] = swatch;
         QPushButton *button = makeNamed<QPushButton>(Panel1, QString::fromLatin1(PresetButtonNames[i]));
         button->setGeometry(buttonRect(i));
-        button->setText(QString::fromLatin1(presets[i].name));
         connect(button, &QPushButton::clicked, this, [this, swatch] { ChangeMenuColor(swatch); });
         PresetButtons[i] = button;
     }
@@ -127,6 +126,8 @@ void TFColor::buildTools()
 void TFColor::FormShow()
 {
     CaptionedDialog::FormShow();
+    for (int i = 0; i < BackgroundPresets::Count; ++i)
+        PresetButtons[i]->setText(text(QString::fromUtf16(BackgroundPresets::all()[i].captionKey)));
     Button8->setText(text(u"vSolidColBtn"_s));
     BitBtn5->setText(text(u"vFactoryBtn"_s));
     BitBtn4->setText(text(u"vCancelCaptionBtn"_s));

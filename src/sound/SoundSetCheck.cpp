@@ -81,18 +81,18 @@ void SoundSetCheck::saveCurrentList(int number)
     const QString path = SoundSequence::filePath(m_context.AppDir, number);
     const SafeFile::Result result = m_sounds.sequence.save(path);
     if (result != SafeFile::Result::Written)
-        reportOnce(SafeFile::failureText(result, path));
+        reportOnce(Messages::failureText(result, path));
 }
 
 // The message of a set whose files can't be found, once per run for each
 // set, and the set put back to the default sound.
-void SoundSetCheck::resetToDefaults(int number, const QString &lastSentence)
+void SoundSetCheck::resetToDefaults(int number, const QString &lastSentenceKey)
 {
     m_sounds.sequence = SoundSequence::defaults();
     const QString title = m_selectedTitle ? m_selectedTitle() : QString();
     if (!m_resetSets.contains(number))
-        Messages::show(u"Problem: file(s) not found! Please edit sequence \"%1\" now.\r\n%2"_s
-                           .arg(TextExcerpt::shortened(title), lastSentence));
+        Messages::show(Messages::text(u"vFilesNotFoundMsg"_s, TextExcerpt::shortened(title)) + u"\r\n"_s
+                       + Messages::text(lastSentenceKey));
     m_resetSets.insert(number);
     saveCurrentList(number);
 }
@@ -166,7 +166,7 @@ void SoundSetCheck::startWindowShowStep()
     }
     if (!ok) {
         settings.soundSet = qint8(number);
-        resetToDefaults(number, u"This sequence was reset to sound defaults."_s);
+        resetToDefaults(number, u"vSequenceWasResetMsg"_s);
     }
 }
 
@@ -184,7 +184,7 @@ void SoundSetCheck::TestAudio()
     if (AudioSystem::device().outputDeviceCount() > 0)
         return;
     emit audioDeviceMissing();
-    Messages::show(u"No audio device on this system !"_s);
+    Messages::show(Messages::text(u"vNoAudioDeviceMsg"_s));
     m_context.settings.soundSet = 0;
 }
 
@@ -208,7 +208,7 @@ void SoundSetCheck::TestSoundFiles(QWidget *startWindow)
             if (m_progressWindow)
                 m_progressWindow->close();
             settings.soundSet = qint8(number);
-            resetToDefaults(number, u"This sequence has been reset to sound defaults."_s);
+            resetToDefaults(number, u"vSequenceHasBeenResetMsg"_s);
             startWindow->repaint();
         }
     }

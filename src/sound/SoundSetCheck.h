@@ -71,7 +71,7 @@ private:
     void closePlayers();
     void reportOnce(const QString &message);
     void saveCurrentList(int number);
-    void resetToDefaults(int number, const QString &lastSentence);
+    void resetToDefaults(int number, const QString &lastSentenceKey);
 
     AppContext &m_context;
     EventSounds &m_sounds;

@@ -24,8 +24,10 @@ namespace {
 const QString SysDir = QString::fromUtf8(NUMERILLO_PROGRAM_DIR "/sys/");
 const QString Mark = u"\u00a4"_s;
 
-// Texts that read the same in every language.
-const QStringList SameInEveryLanguage = {u"OK"_s, u"Numerillo"_s};
+// Texts that read the same in every language: the multiplication sign too.
+const QStringList SameInEveryLanguage = {u"OK"_s, u"Numerillo"_s, u"x"_s};
+// Controls that show the user's own data: the titles of the sound sets.
+const QStringList UsersData = {u"FSound Choice"_s};
 
 QByteArray delivered(const QString &name)
 {
@@ -43,6 +45,17 @@ QByteArray markedLanguageFile()
         const qsizetype equals = line.indexOf(u'=');
         if (!line.startsWith(u'[') && equals > 0 && equals + 1 < line.size())
             line.insert(equals + 1, Mark);
+    }
+    return Cp1252::encode(lines.join(u"\r\n"_s));
+}
+
+// The English names of the sound events, each marked.
+QByteArray markedSoundEvents()
+{
+    QStringList lines = Cp1252::decode(delivered(u"en-soundevents.txt"_s)).split(u"\r\n"_s);
+    for (QString &line : lines) {
+        if (!line.isEmpty())
+            line.prepend(Mark);
     }
     return Cp1252::encode(lines.join(u"\r\n"_s));
 }
@@ -72,8 +85,11 @@ QStringList unmarkedTexts(QWidget *window)
         found << name + u": title \""_s + window->windowTitle() + u'"';
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         const QString text = shownText(widget);
-        if (isUnmarked(text))
-            found << name + u' ' + widget->objectName() + u" \""_s + text + u'"';
+        const QString where = name + u' ' + widget->objectName();
+        const bool usersData
+            = std::any_of(UsersData.begin(), UsersData.end(), [&where](const QString &c) { return where.startsWith(c); });
+        if (isUnmarked(text) && !usersData)
+            found << where + u" \""_s + text + u'"';
     }
     return found;
 }
@@ -93,7 +109,8 @@ void tst_TextSources::everyWindowTextIsTheLanguages()
 {
     AppDirFixture dir;
     dir.write(u"sys/New.lng"_s, markedLanguageFile());
-    for (const char *suffix : {"OpSel.txt", "-soundevents.txt", "-help.html"})
+    dir.write(u"sys/New-soundevents.txt"_s, markedSoundEvents());
+    for (const char *suffix : {"OpSel.txt", "-help.html"})
         dir.write(u"sys/New"_s + QLatin1StringView(suffix), delivered(u"en"_s + QLatin1StringView(suffix)));
     dir.write(u"sys/multable.ini"_s, "[GLOBAL]\r\nLanguage=New\r\n[SON]\r\nBouton=0\r\n");
     dir.write(u"sys/choices.txt"_s, "3\r\n7\r\n");

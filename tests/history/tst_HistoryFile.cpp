@@ -257,9 +257,9 @@ void tst_HistoryFile::notARegularFile()
 
     QVERIFY(!HistoryFile::read(path).readable);
     QCOMPARE(HistoryFile::lineCount(path), 0);
-    QString error;
-    QVERIFY(!HistoryFile::append(path, {answer(2, 2)}, &error));
-    QVERIFY(!error.isEmpty());
+    SafeFile::Result failure = SafeFile::Result::Written;
+    QVERIFY(!HistoryFile::append(path, {answer(2, 2)}, &failure));
+    QCOMPARE(failure, SafeFile::Result::CannotCreate);
 
     History history;
     history.setFile(path);
@@ -348,9 +348,9 @@ void tst_HistoryFile::failedSaveKeepsTheAnswers()
     History history;
     history.setFile(dir.path(u"no such folder/history.txt"_s));
     history.add(answer(3, 3));
-    QString error;
-    QVERIFY(!history.save(&error));
-    QVERIFY(!error.isEmpty());
+    SafeFile::Result failure = SafeFile::Result::Written;
+    QVERIFY(!history.save(&failure));
+    QCOMPARE(failure, SafeFile::Result::CannotCreate);
     QVERIFY(history.hasUnsaved());
 
     history.setFile(dir.path(HistoryPath));

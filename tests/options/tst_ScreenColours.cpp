@@ -67,6 +67,8 @@ public:
         dir.write(u"sys/en.lng"_s, "[FColor]\r\nvFcolorCaption=Screen colours\r\nvSolidColBtn=&Solid...\r\n"
                                    "vFactoryBtn=&Design\r\nvCancelCaptionBtn=&Cancel\r\nvFlipHint=Flip\r\n"
                                    "vTurnHint=Turn\r\nvGaugeColorHint=Gauge\r\nvKeypadColorHint=Keypad\r\n"
+                                   "vAquaBtn=Aqua\r\nvOceanBtn=Ocean\r\nvNatureBtn=Nature\r\nvLilaBtn=Lila\r\n"
+                                   "vHoneyBtn=Honey\r\nvMagmaBtn=Magma\r\nvPastelBtn=Pastel\r\n"
                                    "[MakeBackGround]\r\nvMakeBackGroundCaption=Background\r\n"
                                    "vTopColBtn=&Start colour\r\n");
         windows = std::make_unique<WindowSet>(dir.path());
