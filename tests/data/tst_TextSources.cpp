@@ -5,6 +5,7 @@
 
 #include "AppDirFixture.h"
 #include "MessageRecorder.h"
+#include "WindowControls.h"
 #include "app/WindowSet.h"
 #include "base/Messages.h"
 #include "files/Cp1252.h"
@@ -58,17 +59,6 @@ QByteArray markedSoundEvents()
             line.prepend(Mark);
     }
     return Cp1252::encode(lines.join(u"\r\n"_s));
-}
-
-QString shownText(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (const auto *group = qobject_cast<const QGroupBox *>(widget))
-        return group->title();
-    return {};
 }
 
 bool isUnmarked(const QString &text)

@@ -93,17 +93,6 @@ QString misfit(const QString &where, const QWidget *widget, const QString &text)
             : u"wide"_s);
 }
 
-QString shownText(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (const auto *group = qobject_cast<const QGroupBox *>(widget))
-        return group->title();
-    return {};
-}
-
 QStringList misfits(const QString &window, const QWidget *top)
 {
     QStringList found;

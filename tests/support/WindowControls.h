@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 
@@ -12,4 +15,16 @@ Control *control(const QObject *window, const QString &name)
     if (!found)
         qFatal("The window has no control %s", qPrintable(name));
     return found;
+}
+
+// The text a label, a button or a group box shows; none for other controls.
+inline QString shownText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+        return group->title();
+    return {};
 }
