@@ -10,11 +10,9 @@ namespace Mastery {
 struct Attempt
 {
     bool right = false;
-    bool fluent = false; // right, confirmed in time and quicker than FluentMilliseconds
+    bool fluent = false; // right, confirmed in time and quicker than the pupil's FluencyThreshold
 };
 
-// The usual threshold for fluent recall.
-inline constexpr int FluentMilliseconds = 3000;
 // The attempts that decide the state.
 inline constexpr int Window = 5;
 

@@ -1,5 +1,7 @@
 #include "ProgressModel.h"
 
+#include "FluencyThreshold.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,6 +24,7 @@ ProgressModel::ProgressModel()
 
 ProgressModel::ProgressModel(const QList<Answer> &answers, QDate today)
     : m_days(DailyTotals::compute(answers, today))
+    , m_fluentMilliseconds(FluencyThreshold::milliseconds(answers))
 {
     std::array<QList<Mastery::Attempt>, Fact::Count> recent;
     std::array<QList<int>, Fact::Count> times;
@@ -42,7 +45,7 @@ ProgressModel::ProgressModel(const QList<Answer> &answers, QDate today)
         if (attempts.size() == Mastery::Window)
             attempts.removeFirst();
         attempts.append({right, answer.verdict == Verdict::Right
-                                    && answer.milliseconds < Mastery::FluentMilliseconds});
+                                    && answer.milliseconds < m_fluentMilliseconds});
         ++m_answers;
         m_rights += right;
     }

@@ -35,6 +35,8 @@ public:
     // Right answers in percent, 0 without answers.
     int accuracy() const;
     int mastered() const;
+    // A right answer quicker than this is fluent (FluencyThreshold).
+    int fluentMilliseconds() const { return m_fluentMilliseconds; }
 
     const QList<DayTotal> &days() const { return m_days; }
 
@@ -43,4 +45,5 @@ private:
     int m_answers = 0;
     int m_rights = 0;
     QList<DayTotal> m_days;
+    int m_fluentMilliseconds;
 };
