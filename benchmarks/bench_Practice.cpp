@@ -2,7 +2,7 @@
 // months of a pupil answering all twelve tables, about 280 answers a day,
 // one in five wrong.
 #include "BenchmarkMain.h"
-#include "history/HistoryFile.h"
+#include "facts/Limits.h"
 #include "practice/PracticePlan.h"
 #include "practice/PracticeSummary.h"
 
@@ -18,9 +18,9 @@ const QList<int> AllTables{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 QList<Answer> history()
 {
     QList<Answer> answers;
-    for (int i = 0; i < HistoryFile::MaxAnswers; ++i) {
+    for (int i = 0; i < Limits::MaxHistoryAnswers; ++i) {
         const Fact fact = Fact::fromIndex(int((i * 7919u) % Fact::Count));
-        answers << Answer{Today.addDays(-180 + i * 180 / HistoryFile::MaxAnswers), QTime(16, 0).addSecs(i % 3600),
+        answers << Answer{Today.addDays(-180 + i * 180 / Limits::MaxHistoryAnswers), QTime(16, 0).addSecs(i % 3600),
                           fact, QString::number(fact.product()), i % 5 == 0 ? Verdict::Wrong : Verdict::Right,
                           800 + i % 4000};
     }

@@ -15,6 +15,7 @@
 #include "files/TextLines.h"
 #include "help/HelpPanel.h"
 #include "help/TFAbout.h"
+#include "history/HistoryLine.h"
 #include "lang/CaptionTexts.h"
 #include "lang/LanguageCode.h"
 #include "lang/OperatorList.h"
@@ -46,6 +47,13 @@ namespace {
 
 const QString Section = u"FStart"_s;
 constexpr std::chrono::milliseconds StartupWithoutDrawing{250};
+
+// A history to choose today's practice from, told without reading the file:
+// answers not saved yet, or a file longer than its header line.
+bool hasHistory(const History &history)
+{
+    return history.hasUnsaved() || QFileInfo(history.file()).size() > HistoryLine::header().size() + 2;
+}
 
 // Opens a dialog of the start window; one not made stays shut.
 void openDialog(QDialog *dialog)
@@ -83,6 +91,7 @@ void TFStart::connectControls()
     connect(ui.BitBtn4, &QPushButton::clicked, this, &TFStart::BitBtn4Click);
     connect(ui.BitBtn9, &QPushButton::clicked, this, &TFStart::BitBtn9Click);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &TFStart::BitBtn2Click);
+    connect(ui.TodayBtn, &QPushButton::clicked, this, &TFStart::TodayBtnClick);
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TFStart::BitBtn1Click);
     connect(ui.BitBtn5, &QPushButton::clicked, this, &TFStart::BitBtn5Click);
     connect(ui.Panel4, &HelpPanel::closeClicked, this, &TFStart::BitBtn6Click);
@@ -163,6 +172,7 @@ void TFStart::LoadCaptions()
     ui.BitBtn4->setText(texts.text(u"vInverseSelBtn"_s));
     ui.BitBtn9->setText(texts.text(u"vExpertBtn"_s));
     ui.BitBtn2->setText(texts.text(u"vStartWorkBtn"_s));
+    ui.TodayBtn->setText(texts.text(u"vTodayBtn"_s));
     ui.BitBtn5->setText(texts.text(u"vPrintCalcBtn"_s));
     ui.BitBtn1->setText(texts.text(u"vQuitBtn"_s));
     ui.Label1->setText(texts.text(u"vComment"_s));
@@ -260,7 +270,9 @@ void TFStart::FormShow()
 {
     if (m_dialogs.drill)
         m_dialogs.drill->takeBackground(ui.Gradient1->spec());
-    ui.BitBtn1->setFocus();
+    const bool practised = hasHistory(context().history);
+    ui.placeTodayButton(practised);
+    (practised && ui.TodayBtn->isEnabled() ? ui.TodayBtn : ui.BitBtn1)->setFocus();
     emit shown();
 }
 
@@ -281,6 +293,7 @@ void TFStart::CanGo()
             chosen << box->property("tag").toInt();
     }
     ui.BitBtn2->setEnabled(!chosen.isEmpty());
+    ui.TodayBtn->setEnabled(!chosen.isEmpty());
     ui.BitBtn5->setEnabled(!chosen.isEmpty());
 }
 
@@ -315,6 +328,14 @@ void TFStart::BitBtn4Click()
 
 void TFStart::BitBtn2Click()
 {
+    openDrill();
+}
+
+void TFStart::TodayBtnClick()
+{
+    if (!m_dialogs.drill)
+        return;
+    m_dialogs.drill->beginTodaysPractice();
     openDrill();
 }
 

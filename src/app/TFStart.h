@@ -68,6 +68,8 @@ public:
 
     void BitBtn1Click();
     void BitBtn2Click();
+    // Today's practice: the drill window with the series chosen for the pupil.
+    void TodayBtnClick();
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn5Click();

@@ -35,6 +35,7 @@ void TFStartUi::setupUi(QMainWindow *window)
     BitBtn2 = makeNamed<QPushButton>(GroupBox1, u"BitBtn2"_s);
     BitBtn1 = makeNamed<QPushButton>(GroupBox1, u"BitBtn1"_s);
     BitBtn5 = makeNamed<QPushButton>(GroupBox1, u"BitBtn5"_s);
+    TodayBtn = makeNamed<QPushButton>(GroupBox1, u"TodayBtn"_s);
     Image1 = makeNamed<QLabel>(GroupBox1, u"Image1"_s);
     Panel4 = new HelpPanel({"Panel4", "Panel5", "Label5", "BitBtn6", 41, 238, QFont(u"Arial"_s, 10),
                             u"Times New Roman"_s, QMargins()},
@@ -104,7 +105,12 @@ void TFStartUi::buildTables()
 
     BitBtn3->setGeometry(232, 26, 192, 30);
     BitBtn4->setGeometry(232, 62, 192, 30);
-    Image4->setGeometry(QRect(QPoint(232 + (192 - Artwork::LogoSize.width()) / 2, 116), Artwork::LogoSize));
+    Image4->setGeometry(QRect(QPoint(232 + (192 - Artwork::LogoSize.width()) / 2, 99), Artwork::LogoSize));
+    TodayBtn->setGeometry(232, 148, 192, 36);
+    QFont today = TodayBtn->font();
+    today.setBold(true);
+    TodayBtn->setFont(today);
+    TodayBtn->setEnabled(false);
 
     BitBtn9->setGeometry(18, 194, 200, 32);
     BitBtn2->setGeometry(224, 194, 200, 32);
@@ -131,9 +137,20 @@ void TFStartUi::buildTables()
     Label1->setForegroundRole(QPalette::ToolTipText);
 
     QList<QWidget *> order(CheckBoxes.begin(), CheckBoxes.end());
-    order << BitBtn3 << BitBtn4 << BitBtn9 << BitBtn2 << BitBtn5 << BitBtn1;
+    order << BitBtn3 << BitBtn4 << BitBtn9 << BitBtn2 << TodayBtn << BitBtn5 << BitBtn1;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TFStartUi::placeTodayButton(bool first)
+{
+    if (first) {
+        QWidget::setTabOrder(BitBtn1, TodayBtn);
+        QWidget::setTabOrder(TodayBtn, CheckBoxes.front());
+    } else {
+        QWidget::setTabOrder(BitBtn2, TodayBtn);
+        QWidget::setTabOrder(TodayBtn, BitBtn5);
+    }
 }
 
 void TFStartUi::centrePanel()

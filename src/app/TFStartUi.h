@@ -31,6 +31,9 @@ struct TFStartUi
     // Shows the logo, which may still be drawn elsewhere while the rest is
     // built: the last step before the window shows.
     void showLogo();
+    // Today's practice first in the keyboard order once there is a history
+    // to choose from, else after the start button.
+    void placeTodayButton(bool first);
 
     TGradient *Gradient1;
     QFrame *Panel1;
@@ -43,6 +46,7 @@ struct TFStartUi
     QPushButton *BitBtn2;
     QPushButton *BitBtn1;
     QPushButton *BitBtn5;
+    QPushButton *TodayBtn; // today's practice
     QLabel *Image1;
     QLabel *Label1;
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 const QColor Outline(40, 40, 50);
@@ -209,6 +211,27 @@ QPixmap cross(int size)
         p.drawPath(cross);
         p.setPen(QPen(QColor(225, 40, 40), 3.5, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(cross);
+    });
+}
+
+
+QPixmap star(int size)
+{
+    return drawIcon(size, [](QPainter &p) {
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 == 0 ? 15 : 6.5;
+            const qreal angle = M_PI / 5 * i - M_PI / 2;
+            const QPointF point(16 + radius * std::cos(angle), 17 + radius * std::sin(angle));
+            if (i == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
+        }
+        star.closeSubpath();
+        p.setPen(QPen(QColor(170, 110, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 200, 30));
+        p.drawPath(star);
     });
 }
 

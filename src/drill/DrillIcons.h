@@ -16,5 +16,7 @@ QPixmap questionMark(int size);
 QPixmap stopwatch(int size);
 QPixmap checkMark(int size);
 QPixmap cross(int size);
+// A gold star: a fact newly mastered.
+QPixmap star(int size);
 
 } // namespace DrillIcons

@@ -4,8 +4,11 @@
 #include "DrillSession.h"
 #include "DrillSpeech.h"
 #include "DrillView.h"
+#include "PracticeStrip.h"
 #include "TAfterRecordDlg.h"
 #include "TRecordDlg.h"
+#include "TTodaySummary.h"
+#include "TodayPractice.h"
 #include "VerdictMark.h"
 #include "base/AppContext.h"
 #include "components/Artwork.h"
@@ -88,6 +91,21 @@ void TFCalculator::Timer2Timer()
     m_session.endReveal();
 }
 
+void TFCalculator::beginTodaysPractice()
+{
+    m_today->begin();
+    ui.TodayStrip->setVisible(m_today->isRunning());
+}
+
+// The series is over: its summary, then back to the start window.
+void TFCalculator::showTodaySummary(const PracticeSummary &summary)
+{
+    ui.TodayStrip->hide();
+    m_summary->showSummary(summary);
+    m_summary->exec();
+    accept();
+}
+
 void TFCalculator::BitBtn7Click()
 {
     m_session.beginRecordChoice();
@@ -108,6 +126,11 @@ TFCalculator::TFCalculator(AppContext &context, DrillSession &session, EventSoun
     m_view = new DrillView(ui, session, texts(), context.settings, this);
     m_chronometer = new DrillChronometer(ui, session, *m_view, texts(), context.settings, sounds, this);
     m_speech = new DrillSpeech(ui, session, texts(), this);
+    m_today = new TodayPractice(context, session, this);
+    m_summary = new TTodaySummary(context);
+    m_summary->setParent(this, m_summary->windowFlags());
+    connect(m_today, &TodayPractice::stepsChanged, ui.TodayStrip, &PracticeStrip::showSteps);
+    connect(m_today, &TodayPractice::finished, this, &TFCalculator::showTodaySummary);
     connectControls();
     connectSession();
     LoadCaptions();
@@ -143,6 +166,8 @@ void TFCalculator::FormClose()
 {
     if (!ui.Panel14->isHidden())
         BitBtn4Click();
+    m_today->stop();
+    ui.TodayStrip->hide();
     m_session.leave();
     HistorySaving::save(context().history);
 }

@@ -16,6 +16,9 @@ class TFColor;
 class TAfterRecordDlg;
 class TFSound;
 class TRecordDlg;
+class TTodaySummary;
+class TodayPractice;
+struct PracticeSummary;
 class TFSwap;
 
 // The drill window: the drill session's question, keypad, verdict, counters
@@ -64,6 +67,10 @@ public:
     // are reviewed as recorded ones are, from the next showing of the window.
     void reviewOperations(const QStringList &lines);
 
+    // Today's practice in place of the generated questions, from the next
+    // showing of the window until its series ends, with its summary.
+    void beginTodaysPractice();
+
     // Poses the next question.
     void FormActivate();
 
@@ -111,6 +118,7 @@ private:
     void activateOnce();
     QPixmap picture(const QString &relative) const;
     void loadTextures();
+    void showTodaySummary(const PracticeSummary &summary);
 
     TFCalculatorUi ui;
     DrillSession &m_session;
@@ -119,6 +127,8 @@ private:
     DrillView *m_view;
     DrillChronometer *m_chronometer;
     DrillSpeech *m_speech;
+    TodayPractice *m_today;
+    TTodaySummary *m_summary;
     bool m_soundOn = false; // what the sound button's picture shows
     bool m_showing = false;
     bool m_texturesLoaded = false;

@@ -7,7 +7,9 @@
 #include "DrillSession.h"
 #include "DrillSpeech.h"
 #include "DrillView.h"
+#include "PracticeStrip.h"
 #include "TAfterRecordDlg.h"
+#include "TTodaySummary.h"
 #include "VerdictMark.h"
 #include "base/AppContext.h"
 #include "base/Messages.h"
@@ -161,6 +163,9 @@ void TFCalculator::LoadCaptions()
     ControlNames::name(ui.TrackBar1, text(u"vTimerSwitchHint"_s));
     ControlNames::name(ui.Memo1, text(u"vRecordListHint"_s));
     m_view->setVerdictNames(text(u"vVerdictRightImg"_s), text(u"vVerdictWrongImg"_s));
+    ControlNames::name(ui.TodayStrip, text(u"vTodayStripHint"_s));
+    ui.TodayStrip->setStepText(text(u"vTodayStepLbl"_s));
+    m_summary->LoadCaptions();
     m_view->showRecordCaption();
     m_speech->describe();
 }

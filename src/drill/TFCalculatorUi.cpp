@@ -2,6 +2,7 @@
 
 #include "AnswerKeyFilter.h"
 #include "DrillIcons.h"
+#include "PracticeStrip.h"
 #include "SliderScale.h"
 #include "VerdictMark.h"
 #include "components/Artwork.h"
@@ -92,6 +93,8 @@ void TFCalculatorUi::setupUi(QDialog *window)
     Panel5->setLineWidth(2);
     Panel5->resize(CentralBlock);
     setBackground(Panel5, Qt::white);
+    TodayStrip = makeNamed<PracticeStrip>(Panel12, u"TodayStrip"_s);
+    TodayStrip->hide();
 
     buildTopBar();
     buildKeypad();
@@ -479,6 +482,7 @@ void TFCalculatorUi::layOut(const QSize &size)
     const QSize mark = block.scaled(VerdictMarkSize);
     VerdictMark->setGeometry(QRect(QPoint(Panel5->x() - block.scaled(VerdictMarkGap) - mark.width(), Panel5->y()), mark));
     placeLeftLink();
+    TodayStrip->setGeometry(Panel5->x(), Panel5->y() - block.scaled(34), Panel5->width(), block.scaled(24));
 
     const int helpWidth = block.scaled(HelpPanelWidth);
     // Its width grows with the drill; it keeps to the background's height.

@@ -18,6 +18,7 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class PracticeStrip;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -90,6 +91,8 @@ struct TFCalculatorUi
     LinkLabel *Label26;
 
     QProgressBar *Gauge1;
+    // Above the keypad and results while today's practice runs.
+    PracticeStrip *TodayStrip;
 
     // Result panel.
     QFrame *Panel6;

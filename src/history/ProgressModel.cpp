@@ -48,7 +48,10 @@ ProgressModel::ProgressModel(const QList<Answer> &answers, QDate today)
                                     && answer.milliseconds < m_fluentMilliseconds});
         ++m_answers;
         m_rights += right;
+        if (!m_practisedDays.contains(answer.date))
+            m_practisedDays.append(answer.date);
     }
+    std::ranges::sort(m_practisedDays);
     for (int index = 0; index < Fact::Count; ++index) {
         m_records[index].state = Mastery::state(recent[index]);
         m_records[index].medianMilliseconds = median(times[index]);

@@ -39,11 +39,14 @@ public:
     int fluentMilliseconds() const { return m_fluentMilliseconds; }
 
     const QList<DayTotal> &days() const { return m_days; }
+    // The days with a judged answer, oldest first.
+    const QList<QDate> &practisedDays() const { return m_practisedDays; }
 
 private:
     std::array<FactRecord, Fact::Count> m_records;
     int m_answers = 0;
     int m_rights = 0;
     QList<DayTotal> m_days;
+    QList<QDate> m_practisedDays;
     int m_fluentMilliseconds;
 };

@@ -5,7 +5,9 @@
 #include "components/NamedChild.h"
 #include "components/UpDown.h"
 #include "facts/Limits.h"
+#include "practice/PracticePlan.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,6 +40,8 @@ TFSwap::TFSwap(AppContext &context)
     , Edit1(makeNamed<QLineEdit>(this, u"Edit1"_s))
     , UpDown1(makeNamed<UpDown>(this, u"UpDown1"_s))
     , Label3(makeNamed<QLabel>(this, u"Label3"_s))
+    , PracticeLengthLbl(makeNamed<QLabel>(this, u"PracticeLengthLbl"_s))
+    , PracticeLengthBox(makeNamed<QComboBox>(this, u"PracticeLengthBox"_s))
     , BitBtn1(makeNamed<QPushButton>(this, u"BitBtn1"_s))
 {
     QFont bold = font();
@@ -71,6 +75,15 @@ TFSwap::TFSwap(AppContext &context)
     smallestLayout->addWidget(UpDown1);
     smallestLayout->setSpacing(0);
 
+    QFrame *practice = framedPanel(this);
+    auto *practiceLayout = new QHBoxLayout(practice);
+    PracticeLengthLbl->setWordWrap(true);
+    PracticeLengthLbl->setBuddy(PracticeLengthBox);
+    practiceLayout->addWidget(PracticeLengthLbl, 1);
+    practiceLayout->addWidget(PracticeLengthBox);
+    for (const int length : PracticePlan::Lengths)
+        PracticeLengthBox->addItem(QString::number(length), length);
+
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Label3, 1);
     bottom->addWidget(BitBtn1, 0, Qt::AlignBottom);
@@ -78,12 +91,14 @@ TFSwap::TFSwap(AppContext &context)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(crossing);
     layout->addWidget(smallest);
+    layout->addWidget(practice);
     layout->addLayout(bottom);
 
     (context.settings.crossed ? RadioButton1 : RadioButton2)->setChecked(true);
     connect(RadioButton1, &QRadioButton::clicked, this, &TFSwap::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TFSwap::RadioButton2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFSwap::BitBtn1Click);
+    connect(PracticeLengthBox, &QComboBox::currentIndexChanged, this, &TFSwap::PracticeLengthBoxChange);
 
     LoadCaptions();
     makeFixedDialog();
@@ -92,6 +107,8 @@ TFSwap::TFSwap(AppContext &context)
 void TFSwap::FormShow()
 {
     UpDown1->setValue(context().settings.smallestMultiplicator);
+    const int length = PracticeLengthBox->findData(PracticePlan::lengthOf(context().settings.practiceLength));
+    PracticeLengthBox->setCurrentIndex(length);
     CaptionedDialog::FormShow();
     Label1->setText(text(u"vCrossMultiplicatorsLbl"_s));
     RadioButton1->setText(text(u"vCrossYesRadioBtnCaption"_s));
@@ -100,6 +117,8 @@ void TFSwap::FormShow()
     ControlNames::name(Edit1, text(u"vSmallestMultiplicatorLbl"_s));
     UpDown1->setButtonNames(text(u"vUpHint"_s), text(u"vDownHint"_s));
     Label3->setText(text(u"vSeeHelpFileLbl"_s));
+    PracticeLengthLbl->setText(text(u"vPracticeLengthLbl"_s));
+    ControlNames::name(PracticeLengthBox, text(u"vPracticeLengthLbl"_s));
     BitBtn1->setText(u"OK"_s);
     fitToWidth(420);
 }
@@ -112,6 +131,12 @@ void TFSwap::RadioButton1Click()
 void TFSwap::RadioButton2Click()
 {
     context().settings.crossed = false;
+}
+
+void TFSwap::PracticeLengthBoxChange(int index)
+{
+    if (index >= 0)
+        context().settings.practiceLength = qint8(PracticeLengthBox->itemData(index).toInt());
 }
 
 void TFSwap::BitBtn1Click()

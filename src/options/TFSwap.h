@@ -2,6 +2,7 @@
 
 #include "base/CaptionedDialog.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,8 +39,11 @@ private:
     QLineEdit *Edit1;
     UpDown *UpDown1;
     QLabel *Label3;
+    QLabel *PracticeLengthLbl;
+    QComboBox *PracticeLengthBox; // 10, 20 or 30 questions
     QPushButton *BitBtn1;
 
     void RadioButton1Click();
     void RadioButton2Click();
+    void PracticeLengthBoxChange(int index);
 };

@@ -3,6 +3,7 @@
 #include "DailyChart.h"
 #include "FactGrid.h"
 #include "MasteryLegend.h"
+#include "PracticeCalendar.h"
 #include "base/AppContext.h"
 #include "components/NamedChild.h"
 #include "facts/OperatorKind.h"
@@ -59,6 +60,8 @@ TFProgress::TFProgress(AppContext &context)
     , TotalsLbl(heading(this, u"TotalsLbl"_s))
     , ChartLbl(makeNamed<QLabel>(this, u"ChartLbl"_s))
     , Chart(makeNamed<DailyChart>(this, u"Chart"_s))
+    , CalendarLbl(makeNamed<QLabel>(this, u"CalendarLbl"_s))
+    , Calendar(makeNamed<PracticeCalendar>(this, u"Calendar"_s))
     , DrillWeakBtn(makeNamed<QPushButton>(this, u"DrillWeakBtn"_s))
     , WeakSheetBtn(makeNamed<QPushButton>(this, u"WeakSheetBtn"_s))
     , CloseBtn(makeNamed<QPushButton>(this, u"CloseBtn"_s))
@@ -91,8 +94,19 @@ TFProgress::TFProgress(AppContext &context)
     layout->addSpacing(6);
     layout->addWidget(TotalsLbl);
     layout->addSpacing(6);
-    layout->addWidget(ChartLbl);
-    layout->addWidget(Chart);
+    auto *chart = new QVBoxLayout;
+    chart->addWidget(ChartLbl);
+    chart->addWidget(Chart);
+    chart->addStretch(1);
+    auto *calendar = new QVBoxLayout;
+    calendar->addWidget(CalendarLbl);
+    calendar->addWidget(Calendar);
+    calendar->addStretch(1);
+    auto *days = new QHBoxLayout;
+    days->addLayout(chart, 1);
+    days->addSpacing(16);
+    days->addLayout(calendar);
+    layout->addLayout(days);
     layout->addSpacing(6);
     layout->addLayout(buttons);
 
@@ -114,7 +128,7 @@ void TFProgress::FormShow()
     refresh();
     applyTexts();
     CaptionedDialog::FormShow();
-    fitToWidth(std::max(layout()->minimumSize().width(), Chart->sizeHint().width() + 24));
+    fitToWidth(std::max(layout()->minimumSize().width(), Chart->sizeHint().width() + Calendar->sizeHint().width() + 40));
     MultiplyGrid->setFocus();
 }
 
@@ -124,6 +138,7 @@ void TFProgress::refresh()
     MultiplyGrid->update();
     DivideGrid->update();
     Chart->setDays(m_model.days());
+    Calendar->setDays(m_model.practisedDays(), QDate::currentDate());
     DrillWeakBtn->setEnabled(!WeakFacts::select(m_model).isEmpty());
     showTotals();
 }
@@ -139,6 +154,7 @@ void TFProgress::applyTexts()
     DivideGrid->setTexts(grid);
     Legend->setNames(grid.states);
     Chart->setTexts(text(u"vDayTip"_s), locale);
+    Calendar->setLocale(locale);
 
     MultiplyLbl->setText(text(u"vMultiplyGridLbl"_s));
     DivideLbl->setText(text(u"vDivideGridLbl"_s));
@@ -147,6 +163,8 @@ void TFProgress::applyTexts()
     AxesLbl->setText(text(u"vAxesLbl"_s));
     ChartLbl->setText(text(u"vChartLbl"_s));
     Chart->setAccessibleName(ChartLbl->text());
+    CalendarLbl->setText(text(u"vCalendarLbl"_s));
+    Calendar->setAccessibleName(CalendarLbl->text());
     DrillWeakBtn->setText(text(u"vDrillWeakBtn"_s));
     WeakSheetBtn->setText(text(u"vWeakSheetBtn"_s));
     CloseBtn->setText(text(u"vCloseBtn"_s));

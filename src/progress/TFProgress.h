@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class DailyChart;
+class PracticeCalendar;
 class FactGrid;
 class MasteryLegend;
 class QLabel;
@@ -46,6 +47,8 @@ private:
     QLabel *TotalsLbl;
     QLabel *ChartLbl;
     DailyChart *Chart;
+    QLabel *CalendarLbl;
+    PracticeCalendar *Calendar;
     QPushButton *DrillWeakBtn;
     QPushButton *WeakSheetBtn;
     QPushButton *CloseBtn;

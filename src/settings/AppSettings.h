@@ -21,4 +21,5 @@ struct AppSettings
     StoredColour gaugeColour = DefaultColour;
     StoredColour keypadColour = DefaultColour;
     bool nameLine = false;           // worksheets have name, date and score lines
+    qint8 practiceLength = 20;       // questions in today's practice: 10, 20 or 30
 };

@@ -14,6 +14,7 @@ const QString Son = u"SON"_s;
 const QString Backgrd = u"BACKGRD"_s;
 const QString Calculs = u"CALCULS"_s;
 const QString Print = u"PRINT"_s;
+const QString Practice = u"PRACTICE"_s;
 
 qint8 readByte(const ProfileFile &file, const QString &section, const QString &key, int fallback)
 {
@@ -63,6 +64,7 @@ void read(const ProfileFile &file, AppSettings &settings, GradientSpec &backgrou
     settings.keypadColour = readColour(file, Global, u"CalcColor"_s, defaults.keypadColour);
     settings.crossed = file.readBool(Calculs, u"Inversion"_s, defaults.crossed);
     settings.nameLine = file.readBool(Print, u"NameLine"_s, defaults.nameLine);
+    settings.practiceLength = readByte(file, Practice, u"Questions"_s, defaults.practiceLength);
     settings.thinkSeconds = qint8(Limits::ThinkSeconds.clamped(readByte(file, Chrono, u"Timer1"_s, defaults.thinkSeconds)));
     settings.displayStep = qint8(Limits::DisplaySteps.clamped(readByte(file, Chrono, u"Timer2"_s, defaults.displayStep)));
     settings.gaugeShown = file.readBool(Chrono, u"Jauge"_s, defaults.gaugeShown);
@@ -108,6 +110,7 @@ void write(ProfileFile &file, const QuitValues &values)
 
     file.writeBool(Calculs, u"Inversion"_s, settings.crossed);
     file.writeBool(Print, u"NameLine"_s, settings.nameLine);
+    file.writeInteger(Practice, u"Questions"_s, settings.practiceLength);
 }
 
 } // namespace SettingsFile

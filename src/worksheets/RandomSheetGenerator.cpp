@@ -2,6 +2,8 @@
 
 #include "SheetDraws.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,6 +27,11 @@ Index drawUnlike(SheetDraws &draws, Index &previous, qsizetype count)
 }
 
 } // namespace
+
+RandomSheetGenerator::Operation RandomSheetGenerator::operationOf(const Fact &fact, QChar divisionSign)
+{
+    return {fact.text(divisionSign), fact.sign == FactSign::Divide ? fact.multiplicator : fact.product()};
+}
 
 QString RandomSheetGenerator::divisionSign(const QString &languageCode)
 {
@@ -68,9 +75,19 @@ RandomSheetGenerator::Drawn RandomSheetGenerator::draw(const QList<Fact> &facts,
 {
     const QChar sign = divisionSign(languageCode).front();
     return inColumns([&] {
-        const Fact fact = facts.value(drawUnlike(draws, m_previousFact, facts.size()));
-        return Operation{fact.text(sign), fact.sign == FactSign::Divide ? fact.multiplicator : fact.product()};
+        return operationOf(facts.value(drawUnlike(draws, m_previousFact, facts.size())), sign);
     });
+}
+
+RandomSheetGenerator::Drawn RandomSheetGenerator::inOrder(const QList<Fact> &facts, const QString &languageCode)
+{
+    const QChar sign = divisionSign(languageCode).front();
+    const qsizetype count = std::min<qsizetype>(facts.size(), OperationCount);
+    const qsizetype perColumn = (count + Columns - 1) / Columns;
+    Drawn drawn;
+    for (qsizetype i = 0; i < count; ++i)
+        drawn[i / perColumn] << operationOf(facts[i], sign);
+    return drawn;
 }
 
 RandomSheetGenerator::Operation RandomSheetGenerator::nextOperation(const RandomSheetRequest &request,

@@ -46,6 +46,9 @@ public:
     // The operations drawn from these facts, each as the fact stands (a
     // division stays one), never the same fact twice in a row.
     Drawn draw(const QList<Fact> &facts, const QString &languageCode, SheetDraws &draws);
+    // These facts in their order, down the columns, as evenly as they go
+    // (at most OperationCount).
+    static Drawn inOrder(const QList<Fact> &facts, const QString &languageCode);
 
     // The lines of the columns: 12 operations, three blank lines, 12 more;
     // every operation, ending in a blank to fill in or in its answer, is
@@ -59,6 +62,7 @@ private:
     template<typename Next>
     static Drawn inColumns(Next next);
     Operation nextOperation(const RandomSheetRequest &request, SheetDraws &draws);
+    static Operation operationOf(const Fact &fact, QChar divisionSign);
 
     quint8 m_previousMultiplicator = 0;
     quint8 m_previousTable = 0;

@@ -9,6 +9,7 @@
 #include "files/ProfileFile.h"
 #include "files/TextLines.h"
 #include "history/HistoryFile.h"
+#include "practice/PracticePlan.h"
 #include "lang/LanguageCode.h"
 #include "lang/OperatorList.h"
 #include "report/ReportPdf.h"
@@ -55,6 +56,41 @@ SheetChoices choices(const SheetRequest &command, const QList<int> &tables, cons
     return chosen;
 }
 
+int writePages(const QList<ReportPage> &pages, const QString &given, const QString &path, QTextStream &out,
+               QTextStream &err)
+{
+    const SafeFile::Result written = ReportPdf::write(path, u"Numerillo"_s, pages);
+    if (written != SafeFile::Result::Written) {
+        const QString reason = written == SafeFile::Result::CannotCreate ? u"the file cannot be made"_s
+                                                                        : u"writing it failed"_s;
+        err << u"numerillo: cannot write %1: %2\n"_s.arg(QDir::toNativeSeparators(given), reason);
+        return Failed;
+    }
+    const QString count = pages.size() == 1 ? u"1 page"_s : u"%1 pages"_s.arg(pages.size());
+    out << u"Wrote %1 to %2\n"_s.arg(count, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return 0;
+}
+
+// Today's practice on paper: the series the drill would pose on that day,
+// chosen from the history and the tables given or saved.
+int writeToday(const SheetRequest &command, const QString &path, const CaptionTexts &texts, const QString &language,
+               const AppSettings &saved, const QString &appDir, QTextStream &out, QTextStream &err)
+{
+    const QList<int> tables = command.tables ? *command.tables : savedTables(appDir, err);
+    if (tables.isEmpty()) {
+        err << u"numerillo: no tables are chosen: give them with --tables\n"_s << SheetCommandLine::usage();
+        return BadArgument;
+    }
+    const PracticeRequest practice{tables, command.date.value_or(QDate::currentDate()),
+                                   PracticePlan::lengthOf(saved.practiceLength), QString()};
+    const QList<Fact> series = PracticePlan::choose(HistoryFile::read(appDir + DataFiles::history()).answers, practice);
+    SheetSetOptions set;
+    set.copies = command.copies;
+    set.answers = command.answers;
+    set.nameLine = command.nameLine.value_or(saved.nameLine);
+    return writePages(Worksheets().makeToday(texts, set, series, language).pages(), command.pdfPath, path, out, err);
+}
+
 } // namespace
 
 namespace SheetCommand {
@@ -98,6 +134,8 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     if (command.sheet == WorksheetKind::WeakFacts)
         weakFacts = WeakFactSheet::facts(HistoryFile::read(historyPath).answers,
                                          QDate::currentDate());
+    if (command.sheet == WorksheetKind::Today)
+        return writeToday(command, target.path, texts, language, saved, appDir, out, err);
     const bool drawsTables = command.sheet == WorksheetKind::Random
                              || (command.sheet == WorksheetKind::WeakFacts && !weakFacts);
     Random::seedFromClock();
@@ -128,16 +166,7 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
     else
         pages = worksheets.makeFixed(command.sheet, texts, request.set);
 
-    const SafeFile::Result written = ReportPdf::write(target.path, u"Numerillo"_s, pages);
-    if (written != SafeFile::Result::Written) {
-        const QString reason = written == SafeFile::Result::CannotCreate ? u"the file cannot be made"_s
-                                                                        : u"writing it failed"_s;
-        err << u"numerillo: cannot write %1: %2\n"_s.arg(QDir::toNativeSeparators(command.pdfPath), reason);
-        return Failed;
-    }
-    const QString count = pages.size() == 1 ? u"1 page"_s : u"%1 pages"_s.arg(pages.size());
-    out << u"Wrote %1 to %2\n"_s.arg(count, QDir::toNativeSeparators(QFileInfo(target.path).absoluteFilePath()));
-    return 0;
+    return writePages(pages, command.pdfPath, target.path, out, err);
 }
 
 } // namespace SheetCommand

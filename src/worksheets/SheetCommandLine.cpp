@@ -15,11 +15,11 @@ const QString Help = u"help"_s;
 const QStringList Flags = {u"crossed"_s,      u"not-crossed"_s, u"answers"_s,
                            u"name-line"_s,    u"no-name-line"_s, u"force"_s};
 const QStringList Valued = {u"pdf"_s,  u"sheet"_s,    u"tables"_s, u"operator"_s,
-                            u"from"_s, u"language"_s, u"copies"_s, u"seed"_s};
+                            u"from"_s, u"language"_s, u"copies"_s, u"seed"_s, u"date"_s};
 // What the seed brings, and so may not be given beside it.
 const QStringList DrawnFromTheSeed = {u"tables"_s, u"operator"_s, u"crossed"_s, u"not-crossed"_s, u"from"_s};
 
-const QStringList Sheets = {u"random"_s, u"without"_s, u"with"_s, u"grid"_s, u"weak"_s, u"blank-grid"_s};
+const QStringList Sheets = {u"random"_s, u"without"_s, u"with"_s, u"grid"_s, u"weak"_s, u"blank-grid"_s, u"today"_s};
 const QStringList Operators = {u"multiply"_s, u"divide"_s, u"alternate"_s, u"random"_s};
 
 // The options Qt's application takes for the windows.
@@ -107,14 +107,15 @@ bool isRequested(const QStringList &arguments)
 
 QString usage()
 {
-    return u"usage: numerillo --pdf FILE --sheet random|without|with|grid|blank-grid|weak [--tables 2,5,7]\n"
+    return u"usage: numerillo --pdf FILE --sheet random|without|with|grid|blank-grid|weak|today [--tables 2,5,7]\n"
            "                 [--operator multiply|divide|alternate|random] [--crossed|--not-crossed]\n"
            "                 [--from N] [--language en|fr|nl|de|it|es|New] [--copies N] [--seed CODE]\n"
-           "                 [--answers] [--name-line|--no-name-line] [--force]\n"
+           "                 [--answers] [--name-line|--no-name-line] [--force] [--date YYYY-MM-DD]\n"
            "Writes worksheets to the PDF file FILE, one per page, and opens no window.\n"
            "What is not given comes from the saved choice of tables and the saved settings.\n"
            "  --sheet         blank-grid is the grid without its products; weak is a random\n"
-           "                  sheet of the weak facts of sys/history.txt\n"
+           "                  sheet of the weak facts of sys/history.txt; today is the series of\n"
+           "                  today's practice, the questions the drill would pose\n"
            "  --tables        the tables of the random sheet, %1 to %2\n"
            "  --operator      the operations of the random sheet\n"
            "  --crossed       now and then writes the table first in a multiplication;\n"
@@ -126,10 +127,11 @@ QString usage()
            "  --seed          draws again the random sheets of the code in a sheet's footer,\n"
            "                  with its tables and options: K7MQ-4XRB for its set, K7MQ-4XRB-7\n"
            "                  for its seventh sheet on\n"
-           "  --answers       adds an answer key for each random or weak sheet after the sheets\n"
+           "  --answers       adds an answer key for each random, weak or today sheet after the sheets\n"
            "  --name-line     puts name, date and score lines at the top of each sheet;\n"
            "  --no-name-line  leaves them out\n"
            "  --force         writes over FILE even when it is not a PDF file\n"
+           "  --date          the day of today's practice (default: today)\n"
            "Options may be written with one dash or two, each at most once.\n"
            "\n"
            "usage: numerillo [--language en|fr|nl|de|it|es|New]\n"
@@ -167,7 +169,7 @@ Parsed parse(const QStringList &arguments)
         return {std::nullopt, u"--pdf FILE is required"_s};
     const qsizetype sheet = Sheets.indexOf(parser.value(u"sheet"_s));
     if (sheet < 0)
-        return {std::nullopt, u"--sheet must be random, without, with, grid, blank-grid or weak"_s};
+        return {std::nullopt, u"--sheet must be random, without, with, grid, blank-grid, weak or today"_s};
     command.sheet = WorksheetKind(sheet);
     if (parser.isSet(u"tables"_s)) {
         command.tables = tableList(parser.value(u"tables"_s));
@@ -209,9 +211,17 @@ Parsed parse(const QStringList &arguments)
         if (!error.isEmpty())
             return {std::nullopt, error};
     }
+    if (parser.isSet(u"date"_s)) {
+        if (command.sheet != WorksheetKind::Today)
+            return {std::nullopt, u"--date goes with --sheet today"_s};
+        command.date = QDate::fromString(parser.value(u"date"_s), Qt::ISODate);
+        if (!command.date->isValid())
+            return {std::nullopt, u"--date takes a day written YYYY-MM-DD, such as 2026-03-14"_s};
+    }
     command.answers = parser.isSet(u"answers"_s);
-    if (command.answers && command.sheet != WorksheetKind::Random && command.sheet != WorksheetKind::WeakFacts)
-        return {std::nullopt, u"--answers goes with --sheet random or weak; the sheet with answers is the key "
+    if (command.answers && command.sheet != WorksheetKind::Random && command.sheet != WorksheetKind::WeakFacts
+        && command.sheet != WorksheetKind::Today)
+        return {std::nullopt, u"--answers goes with --sheet random, weak or today; the sheet with answers is the key "
                               "of the one without, and the grid that of the blank grid"_s};
     return {command, QString()};
 }

@@ -4,6 +4,7 @@
 #include "Worksheets.h"
 #include "facts/OperatorKind.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ struct SheetRequest
     std::optional<SheetCode::Typed> seed;
     bool answers = false;
     std::optional<bool> nameLine;         // --name-line or --no-name-line
+    std::optional<QDate> date;            // the day of --sheet today
     bool force = false;                   // writes over an existing file that is not a PDF
 };
 

@@ -36,6 +36,7 @@ QString titleOf(WorksheetKind kind)
     switch (kind) {
     case WorksheetKind::Random:
     case WorksheetKind::WeakFacts:
+    case WorksheetKind::Today:
         return RandomTitle;
     case WorksheetKind::WithoutAnswers:
     case WorksheetKind::WithAnswers:
@@ -162,13 +163,27 @@ WorksheetSet Worksheets::makeWeak(const CaptionTexts &texts, const RandomWorkshe
                                             + listed(fallback.code.choices().tables));
         return makeSet(texts, fallback.set, nullptr, [&] { return generator.draw(wanted, draws); });
     }
-    m_random.setText(RandomTitle, texts.text(u"vQRWeakSheetTitle"_s));
-    m_random.setText(RandomComment, texts.text(u"vQRWeakSheetComment"_s));
-    // The options of the random sheet do not shape this one.
-    for (const QString &option : {u"QROptions"_s, u"QROptionCrossed"_s, u"QROptionMultiplier"_s, u"QRLabel2"_s})
-        m_random.setText(option, QString());
+    setHeaderWithoutOptions(texts.text(u"vQRWeakSheetTitle"_s), texts.text(u"vQRWeakSheetComment"_s));
     return makeSet(texts, fallback.set, nullptr,
                    [&] { return generator.draw(*facts, fallback.languageCode, draws); });
+}
+
+// The options of the random sheet do not shape a sheet of given facts.
+void Worksheets::setHeaderWithoutOptions(const QString &title, const QString &comment)
+{
+    m_random.setText(RandomTitle, title);
+    m_random.setText(RandomComment, comment);
+    for (const QString &option : {u"QROptions"_s, u"QROptionCrossed"_s, u"QROptionMultiplier"_s, u"QRLabel2"_s})
+        m_random.setText(option, QString());
+}
+
+WorksheetSet Worksheets::makeToday(const CaptionTexts &texts, const SheetSetOptions &set, const QList<Fact> &facts,
+                                   const QString &languageCode)
+{
+    presetTexts(texts);
+    setHeaderWithoutOptions(texts.text(u"vQRTodaySheetTitle"_s), texts.text(u"vQRTodaySheetComment"_s));
+    const RandomSheetGenerator::Drawn drawn = RandomSheetGenerator::inOrder(facts, languageCode);
+    return makeSet(texts, set, nullptr, [&drawn] { return drawn; });
 }
 
 QList<ReportPage> Worksheets::makeFixed(WorksheetKind kind, const CaptionTexts &texts, const SheetSetOptions &set)
@@ -185,6 +200,7 @@ const ReportPage &Worksheets::page(WorksheetKind kind) const
     switch (kind) {
     case WorksheetKind::Random:
     case WorksheetKind::WeakFacts:
+    case WorksheetKind::Today:
         return m_random;
     case WorksheetKind::WithoutAnswers:
         return m_without;

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-enum class WorksheetKind { Random, WithoutAnswers, WithAnswers, Grid, WeakFacts, BlankGrid };
+enum class WorksheetKind { Random, WithoutAnswers, WithAnswers, Grid, WeakFacts, BlankGrid, Today };
 
 // How many sheets are made, and what comes with them.
 struct SheetSetOptions
@@ -64,6 +64,9 @@ public:
     // changes, so these carry no code.
     WorksheetSet makeWeak(const CaptionTexts &texts, const RandomWorksheetRequest &fallback,
                           const std::optional<QList<Fact>> &facts);
+    // Today's practice on paper: the facts in their order, each copy the same.
+    WorksheetSet makeToday(const CaptionTexts &texts, const SheetSetOptions &set, const QList<Fact> &facts,
+                           const QString &languageCode);
     // One of the fixed pages with its texts, as many times as asked.
     QList<ReportPage> makeFixed(WorksheetKind kind, const CaptionTexts &texts, const SheetSetOptions &set = {});
 
@@ -72,6 +75,7 @@ public:
 
 private:
     void setHeader(const CaptionTexts &texts, const RandomWorksheetRequest &request);
+    void setHeaderWithoutOptions(const QString &title, const QString &comment);
     template<typename Draw>
     WorksheetSet makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code, Draw draw);
 

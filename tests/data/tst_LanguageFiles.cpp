@@ -58,7 +58,8 @@ const QList<AcceleratorGroup> &acceleratorGroups()
           {u"FStart"_s, u"vExpertBtn"_s}, {u"FStart"_s, u"vStartWorkBtn"_s},
           {u"FStart"_s, u"vPrintCalcBtn"_s}, {u"FStart"_s, u"vQuitBtn"_s},
           {u"FStart"_s, u"vMenuFilesCaption"_s}, {u"FStart"_s, u"vMenuLangCaption"_s},
-          {u"FStart"_s, u"vMenuAboutCaption"_s}, {u"FCalculator"_s, u"vHelpCloseBtn"_s}}},
+          {u"FStart"_s, u"vMenuAboutCaption"_s}, {u"FCalculator"_s, u"vHelpCloseBtn"_s},
+          {u"FStart"_s, u"vTodayBtn"_s}}},
         {"file menu",
          {{u"FStart"_s, u"vMenuProgressCaption"_s}, {u"FStart"_s, u"vMenuFullScreenCaption"_s},
           {u"FStart"_s, u"vMenuQuitCaption"_s}}},
@@ -99,6 +100,8 @@ const QList<AcceleratorGroup> &acceleratorGroups()
          {{u"FProgress"_s, u"vDrillWeakBtn"_s}, {u"FProgress"_s, u"vWeakSheetBtn"_s},
           {u"FProgress"_s, u"vCloseBtn"_s}}},
         {"about box", {{u"FAbout"_s, u"vCloseBtn"_s}}},
+        {"today's summary",
+         {{u"FTodaySummary"_s, u"vCertificateBtn"_s}, {u"FTodaySummary"_s, u"vCloseBtn"_s}}},
     };
     return groups;
 }

@@ -183,7 +183,7 @@ void tst_TextsFit::everyWindow()
             ++windows;
         }
     }
-    QCOMPARE(windows, 13);
+    QCOMPARE(windows, 14);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

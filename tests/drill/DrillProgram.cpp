@@ -27,11 +27,17 @@ QByteArray languageFile(const QString &division)
            "vModeWrittenItem=&Written\r\nvModeMentalItem=M&ental\r\n"
            "vCommentStoppedLbl=Zzzzzz...\r\nvCommentWrittenLbl=Zzzzzz....\r\nvCommentMentalLbl=No comment...\r\n"
            "vRecCaptionLbl=Rec\r\nvPlayingCaptionLbl=Playing\r\nvQuietStopMsg=Nobody there?\r\n"
+           "vTodayStripHint=Today\r\nvTodayStepLbl=Question %1 of %2\r\n"
            "[RecordDlg]\r\nvRecordDlgCaption=Record\r\nvNextOpRBCaption=Next &operations\r\n"
            "vNextErrRBCaption=Next &errors\r\nvNoRecRBCaption=&No recording\r\nvRecNextLbl=How many:\r\n"
            "vInfoLbl=Then drill them again.\r\n"
            "[AfterRecordDlg]\r\nvAfterRecordDlgCaption=Recorded\r\nvWhatToDoLbl=What now? (" + division.toLatin1()
-           + ")\r\nvOKCaptionBtn=&Review\r\nvCancelCaptionBtn=&Erase\r\nvEraseOperationsMsg=Erased.\r\n";
+           + ")\r\nvOKCaptionBtn=&Review\r\nvCancelCaptionBtn=&Erase\r\nvEraseOperationsMsg=Erased.\r\n"
+             "[FStart]\r\nvStartWorkBtn=&Start\r\nvTodayBtn=&Today's practice\r\n"
+             "[FTodaySummary]\r\nvTodayRightsLbl=%1 right out of %2\r\nvTodayKnownLbl=%1 known\r\n"
+             "vTodayMasteredLbl=%1 mastered\r\nvTodayReviewsLbl=%1 reviews tomorrow\r\n"
+             "vTodayOneReviewLbl=1 review tomorrow\r\nvTodayNoReviewLbl=No review tomorrow\r\n"
+             "vTodayTableLbl=Table of %1 mastered\r\nvCertificateBtn=&Certificate\r\nvCloseBtn=Cl&ose\r\n";
 }
 
 } // namespace

@@ -133,7 +133,8 @@ void tst_SettingsFile::writesSectionsInOrderFromNothing()
                         "[BACKGRD]\r\nStart=-5\r\nMiddle=16711680\r\nEnd=8388608\r\nDblGr=0\r\n"
                         "Flipped=0\r\nOrientation=1\r\n"
                         "[CALCULS]\r\nInversion=0\r\n"
-                        "[PRINT]\r\nNameLine=1\r\n"));
+                        "[PRINT]\r\nNameLine=1\r\n"
+                        "[PRACTICE]\r\nQuestions=20\r\n"));
 }
 
 void tst_SettingsFile::keepsWhatItDoesNotOwn()

@@ -1,6 +1,8 @@
 #include "AppDirFixture.h"
 #include "files/Cp1252.h"
 #include "files/DataFiles.h"
+#include "history/HistoryFile.h"
+#include "practice/PracticePlan.h"
 
 #include <QDate>
 #include <QDir>
@@ -25,7 +27,8 @@ const QByteArray English = Cp1252::encode(
     "vQRDateString=Printed on\r\nvQRPrintGridCaption=The grid\r\nvQRWeakSheetTitle=Weak facts\r\n"
     "vQRWeakSheetComment=Yours to practise\r\nvQRWeakFallback=Too few weak facts, so:\r\n"
     "vQRSheetOf=Sheet %1 of %2\r\nvQRSheetNumber=Sheet %1\r\nvQRSheetCode=Code %1\r\nvQRAnswerKey=Answers\r\n"
-    "vQRNameLbl=Name:\r\nvQRPupilDateLbl=Date:\r\n"_s);
+    "vQRNameLbl=Name:\r\nvQRPupilDateLbl=Date:\r\nvQRTodaySheetTitle=Today's practice\r\n"
+    "vQRTodaySheetComment=Chosen for you\r\n"_s);
 const QByteArray French = Cp1252::encode(
     u"[PrintDlg]\r\nvQRRandSheetTitle=Calculs au hasard\r\nvQRRandSheetComment=Tables :\r\n"
     "vQRDateString=Imprim\u00e9 le\r\nvQRPrintGridCaption=La grille\r\nvQRSheetOf=Feuille %1 sur %2\r\n"
@@ -188,6 +191,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void tablesOnTheCommandLineNeedNoChoiceFile();
+    void writesTodaysPractice_data();
+    void writesTodaysPractice();
     void writesOnlyWhereItMay_data();
     void writesOnlyWhereItMay();
 };
@@ -363,6 +368,8 @@ void tst_SheetCommand::badArguments_data()
     QTest::newRow("unknown option") << QStringList{u"--sheet"_s, u"grid"_s, u"--colour"_s};
     QTest::newRow("missing value") << QStringList{u"--sheet"_s};
     QTest::newRow("stray argument") << QStringList{u"--sheet"_s, u"grid"_s, u"extra"_s};
+    QTest::newRow("date of another sheet") << QStringList{u"--sheet"_s, u"random"_s, u"--date"_s, u"2026-03-14"_s};
+    QTest::newRow("no such day") << QStringList{u"--sheet"_s, u"today"_s, u"--date"_s, u"2026-02-30"_s};
 }
 
 void tst_SheetCommand::badArguments()
@@ -682,6 +689,65 @@ void tst_SheetCommand::commandLine()
 }
 
 // The saved choice is not read when the tables are given.
+// Known facts of the table of 7 and two wrong ones, answered the day before.
+QByteArray sevensOfYesterday(QDate day)
+{
+    QByteArray history = "date\ttime\ttable\tmultiplicator\tsign\tanswer\tverdict\tms\r\n";
+    const QByteArray yesterday = day.addDays(-1).toString(u"yyyy-MM-dd"_s).toLatin1();
+    for (int multiplicator = 1; multiplicator <= 12; ++multiplicator) {
+        history += yesterday + "\t10:00:00\t7\t" + QByteArray::number(multiplicator) + "\tx\t"
+                   + QByteArray::number(7 * multiplicator) + (multiplicator % 5 == 3 ? "1\twrong" : "\tright")
+                   + "\t2000\r\n";
+    }
+    return history;
+}
+
+void tst_SheetCommand::writesTodaysPractice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("tables");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("length");
+    QTest::newRow("saved tables, today, the saved length") << QStringList{} << QList<int>{4, 9}
+                                                          << QDate::currentDate() << 10;
+    QTest::newRow("a day and tables given")
+        << QStringList{u"--date"_s, u"2026-03-14"_s, u"--tables"_s, u"7"_s} << QList<int>{7} << QDate(2026, 3, 14) << 10;
+}
+
+// The questions the drill would pose that day, in its order, down the
+// columns; the history is only read.
+void tst_SheetCommand::writesTodaysPractice()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, tables);
+    QFETCH(QDate, day);
+    QFETCH(int, length);
+    const Program program;
+    program.dir.write(u"sys/multable.ini"_s, Settings + "[PRACTICE]\r\nQuestions=10\r\n");
+    const QByteArray history = sevensOfYesterday(day);
+    program.dir.write(DataFiles::history(), history);
+    const Run run = program.run(QStringList{u"--pdf"_s, program.pdf(), u"--sheet"_s, u"today"_s} + arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(program.dir.read(DataFiles::history()), history);
+
+    const QList<Fact> series = PracticePlan::choose(HistoryFile::read(program.dir.path(DataFiles::history())).answers,
+                                                    {tables, day, length, QString()});
+    QCOMPARE(series.size(), length);
+    const qsizetype rows = (series.size() + 2) / 3;
+    QStringList rowByRow;
+    for (qsizetype row = 0; row < rows; ++row) {
+        for (qsizetype column = 0; column < 3 && column * rows + row < series.size(); ++column)
+            rowByRow << series[column * rows + row].text(QChar(0x00F7));
+    }
+    const QStringList pages = pdfPages(program.pdf());
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages[0].contains(u"Today's practice"_s));
+    QStringList printed = operations(pages[0]);
+    for (QString &line : printed)
+        line = line.section(QStringLiteral(" ="), 0, 0);
+    QCOMPARE(printed, rowByRow);
+}
+
 void tst_SheetCommand::tablesOnTheCommandLineNeedNoChoiceFile()
 {
     const Program program;
