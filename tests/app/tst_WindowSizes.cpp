@@ -165,7 +165,7 @@ void tst_WindowSizes::startWindowGrows()
                                       qRound(212 * scale) - qRound(116 * scale), qRound(48 * scale) - qRound(26 * scale)));
     QVERIFY(seven->fontInfo().pixelSize() >= 1.6 * QFontInfo(start->font()).pixelSize());
     QCOMPARE(child(start, "Image4")->size(), QSize(qRound(385 * scale) - qRound(232 * scale),
-                                                   qRound(157 * scale) - qRound(116 * scale)));
+                                                   qRound(140 * scale) - qRound(99 * scale)));
 
     // Back to its own size, the window is as it was laid out.
     showIn(start, Qt::WindowNoState);
