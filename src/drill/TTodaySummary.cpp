@@ -120,5 +120,6 @@ void TTodaySummary::CertificateBtnClick()
     QList<ReportPage> pages;
     for (const int table : m_summary.tablesMastered)
         pages << CertificatePage::make(texts(), {QString(), table, m_summary.day, context().LanguageCode});
-    WorksheetOutput(CaptionTexts::load(context().languageFile(), u"PrintDlg"_s)).preview(pages, true);
+    WorksheetOutput(CaptionTexts::load(context().languageFile(), u"PrintDlg"_s))
+        .preview(pages, text(u"vCertificateTitle"_s), true);
 }
