@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs Numerillo with its sys folder on a 64 KiB tmpfs that is filled while
-# the program runs, quits it, and checks that the settings and the choice of
-# tables are the old files, whole, and that the program said so.
+# the program runs, quits it, and checks that the computer's settings and the
+# pupil's settings and choice of tables are the old files, whole, and that the
+# program said so.
 #   sudo scripts/full-disk-check.sh [OUT-FOLDER]
 # OUT-FOLDER receives pictures of the messages (default: a temporary folder).
 # Needs root (for the mount), xvfb-run, xdotool and ImageMagick's import.
@@ -24,8 +25,12 @@ mount -t tmpfs -o size=64k tmpfs "$appdir/sys"
 # The English files fit the small disk; the help pages are left out.
 cp "$build"/sys/{en.lng,enOpSel.txt,frOpSel.txt,en-soundevents.txt,SoundStr.txt,Sound?.txt} "$appdir/sys/"
 printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=0\r\n' > "$appdir/sys/multable.ini"
-printf '2\r\n5\r\n' > "$appdir/sys/choices.txt"
-before=$(cd "$appdir/sys" && md5sum multable.ini choices.txt)
+# The folder's one pupil, as the first start makes it in English.
+mkdir -p "$appdir/sys/pupils/pupil-1"
+printf '[PUPIL]\r\nName=Pupil 1\r\n' > "$appdir/sys/pupils/pupil-1/multable.ini"
+printf '2\r\n5\r\n' > "$appdir/sys/pupils/pupil-1/choices.txt"
+files="multable.ini pupils/pupil-1/multable.ini pupils/pupil-1/choices.txt"
+before=$(cd "$appdir/sys" && md5sum $files)
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -u
@@ -38,7 +43,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     cat /dev/zero > "$appdir/sys/filler" 2>/dev/null || true
     df -k "$appdir/sys" | tail -1 > "$out/disk.txt"
     xdotool windowfocus --sync "$wid" key space   # the focus stands on Quit
-    for n in 1 2; do
+    for n in 1 2 3; do
         sleep 1
         import -window root "$out/message-$n.png"
         xdotool key Return
@@ -47,12 +52,12 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     if kill -0 $pid 2>/dev/null; then echo "the program did not end" >&2; kill $pid; exit 1; fi
 ' _ "$appdir" "$out"
 
-after=$(cd "$appdir/sys" && md5sum multable.ini choices.txt)
-leftovers=$(cd "$appdir/sys" && ls -A | grep -E '\.numerillo-save-[A-Za-z0-9]{6}$' || true)
+after=$(cd "$appdir/sys" && md5sum $files)
+leftovers=$(cd "$appdir/sys" && ls -A . pupils/pupil-1 | grep -E '\.numerillo-save-[A-Za-z0-9]{6}$' || true)
 echo "disk: $(cat "$out/disk.txt")"
-echo "pictures of the messages: $out/message-1.png $out/message-2.png"
+echo "pictures of the messages: $out/message-1.png $out/message-2.png $out/message-3.png"
 if [[ "$before" == "$after" && -z "$leftovers" ]]; then
-    echo "multable.ini and choices.txt are the old files, whole"
+    echo "$files are the old files, whole"
 else
     echo "FAILED: files changed or leftovers: $leftovers" >&2
     diff <(echo "$before") <(echo "$after") >&2 || true

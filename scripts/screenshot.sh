@@ -2,12 +2,15 @@
 # Starts Numerillo under a virtual X display and saves a PNG of the screen,
 # to look at what a pupil sees.
 #   scripts/screenshot.sh OUT.png [SECONDS] [-- program arguments]
-# The program runs from a copy of the program folder, so its settings there
-# can be changed freely. NUMERILLO_LANGUAGE=fr starts it in French (it passes
-# --language fr to the program).
+# The program runs from a copy of the program folder without its pupils, so
+# its settings there can be changed freely. NUMERILLO_LANGUAGE=fr starts it in
+# French (it passes --language fr to the program); NUMERILLO_CHOICES="2 5"
+# ticks tables, NUMERILLO_PUPILS="Anna Ben" makes pupils of these names
+# (NUMERILLO_SAMPLE_HISTORY=1 gives each a made-up history).
 # NUMERILLO_KEYS="alt+a Down Return" types those keys (xdotool's names) once
 # the program has started, one every half second, before the picture.
-# Other variables: BUILD (program folder, default build), SIZE (1024x768).
+# Other variables: BUILD (program folder, default build), SIZE (1024x768),
+# NUMERILLO_ARGS (arguments of the program), QT_SCALE_FACTOR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:?usage: scripts/screenshot.sh OUT.png [SECONDS]}"
@@ -18,6 +21,7 @@ size="${SIZE:-1024x768}"
 appdir=$(mktemp -d)
 trap 'rm -rf "$appdir"' EXIT
 cp -r "$build/numerillo" "$build/numerillo-audio.so" "$build/numerillo-print.so" "$build/sys" "$appdir/"
+rm -rf "$appdir/sys/pupils"
 [[ -d "$build/sounds" ]] && cp -r "$build/sounds" "$appdir/"
 [[ -d "$build/pictures" ]] && cp -r "$build/pictures" "$appdir/"
 [[ -f "$build/default.wav" ]] && cp "$build/default.wav" "$appdir/"
@@ -28,6 +32,11 @@ fi
 if [[ -n "${NUMERILLO_CHOICES:-}" ]]; then
     printf '%s\r\n' $NUMERILLO_CHOICES > "$appdir/sys/choices.txt"
 fi
+for name in ${NUMERILLO_PUPILS:-}; do
+    mkdir -p "$appdir/sys/pupils/${name,,}"
+    printf '[PUPIL]\r\nName=%s\r\n' "$name" > "$appdir/sys/pupils/${name,,}/multable.ini"
+    [[ -n "${NUMERILLO_CHOICES:-}" ]] && printf '%s\r\n' $NUMERILLO_CHOICES > "$appdir/sys/pupils/${name,,}/choices.txt"
+done
 
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
     '$appdir/numerillo' $arguments &

@@ -1,9 +1,14 @@
 #include "TFStart.h"
 
+#include "StartupTrigger.h"
+#include "TFPupilChoice.h"
+#include "TFPupils.h"
+
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "base/Random.h"
 #include "components/Artwork.h"
+#include "components/ButtonFit.h"
 #include "components/FullScreen.h"
 #include "components/NamedChild.h"
 #include "components/ScreenCentre.h"
@@ -12,7 +17,6 @@
 #include "files/DataFiles.h"
 #include "files/ProfileFile.h"
 #include "files/TextExcerpt.h"
-#include "files/TextLines.h"
 #include "help/HelpPanel.h"
 #include "help/TFAbout.h"
 #include "history/HistoryLine.h"
@@ -21,6 +25,7 @@
 #include "lang/OperatorList.h"
 #include "options/TFSwap.h"
 #include "options/TGradient.h"
+#include "pupils/PupilList.h"
 #include "settings/ChoiceFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/WrittenFiles.h"
@@ -46,7 +51,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Section = u"FStart"_s;
-constexpr std::chrono::milliseconds StartupWithoutDrawing{250};
 
 // A history to choose today's practice from, told without reading the file:
 // answers not saved yet, or a file longer than its header line.
@@ -67,9 +71,11 @@ const char *const TableKeys[12] = {"vOne", "vTwo",   "vThree", "vFour", "vFive",
 
 } // namespace
 
-TFStart::TFStart(AppContext &context, EventSounds &sounds)
+TFStart::TFStart(AppContext &context, EventSounds &sounds, PupilList &pupils)
     : m_context(context)
     , m_sounds(sounds)
+    , m_pupils(pupils)
+    , m_current(context, pupils)
 {
     ui.setupUi(this);
     connectControls();
@@ -79,6 +85,9 @@ void TFStart::connectControls()
 {
     connect(ui.Progress1, &QAction::triggered, this, &TFStart::progressRequested);
     connect(ui.FullScreen1, &QAction::triggered, this, [this] { FullScreen::toggle(this); });
+    connect(ui.Overview1, &QAction::triggered, this, &TFStart::overviewRequested);
+    connect(ui.Pupils1, &QAction::triggered, this, &TFStart::Pupils1Click);
+    connect(ui.SwitchPupilBtn, &QPushButton::clicked, this, &TFStart::SwitchPupilBtnClick);
     connect(ui.Quit, &QAction::triggered, this, &TFStart::BitBtn1Click);
     for (QAction *language : ui.Languages)
         connect(language, &QAction::triggered, this,
@@ -101,8 +110,9 @@ bool TFStart::FormCreate()
 {
     AppContext &ctx = context();
     ctx.StartupSoundPending = true;
-    WrittenFiles::removeInterruptedSaves({ctx.path(DataFiles::settings()), ctx.history.file()});
-    const ProfileFile settings(ctx.path(DataFiles::settings()));
+    const bool answersCopied = m_current.prepareKeptFolder(m_keepsProgramPupils);
+    WrittenFiles::removeInterruptedSaves({ctx.place.writable(DataFiles::settings())});
+    const ProfileFile settings(ctx.place.readable(DataFiles::settings()));
     if (!settings.exists()) {
         // No settings, no language: the system's tells the message's.
         const QString language = LanguageCode::atStartup(QString(), QLocale::system().language());
@@ -110,7 +120,7 @@ bool TFStart::FormCreate()
         Messages::show(Messages::text(u"vSettingsMissingMsg"_s) + u'\n' + Messages::text(u"vReinstallMsg"_s));
         return false;
     }
-    for (const auto &[path, result] : OperatorList::createDefaultsIfMissing(ctx.AppDir))
+    for (const auto &[path, result] : OperatorList::createDefaultsIfMissing(ctx.place))
         Messages::showFailure(result, path);
 
     const QString storedLanguage = SettingsFile::storedLanguage(settings);
@@ -124,7 +134,7 @@ bool TFStart::FormCreate()
                            || (!storedLanguage.isEmpty() && !LanguageCode::isValid(storedLanguage));
     for (QAction *language : ui.Languages)
         language->setEnabled(
-            QFileInfo(LanguageCode::languageFilePath(ctx.AppDir, language->data().toString())).isFile());
+            QFileInfo(LanguageCode::languageFilePath(ctx.place, language->data().toString())).isFile());
     LoadCaptions();
     // The menu bar's height is known once its menus have their titles.
     fitToScreen();
@@ -132,28 +142,129 @@ bool TFStart::FormCreate()
     setWindowTitle(AppContext::programTitle());
 
     SetConfig(settings);
-    tickChosenTables();
+    if (answersCopied) {
+        const CaptionTexts texts = CaptionTexts::load(ctx.languageFile(), u"FPupils"_s);
+        Messages::show(texts.text(u"vDataMovedMsg"_s).arg(QDir::toNativeSeparators(ctx.place.kept())));
+    }
+    if (!choosePupilAtStart())
+        return false;
     Random::seedFromClock();
     ui.showLogo();
     return true;
 }
 
+// The computer's settings; the pupil's come with the pupil.
 void TFStart::SetConfig(const ProfileFile &settings)
 {
-    const QString choicePath = context().path(DataFiles::choices());
-    if (const auto lines = TextLines::read(choicePath))
-        LBTmp = *lines;
-    else
-        Messages::showCannotOpen(choicePath);
-
     GradientSpec background;
-    SettingsFile::read(settings, context().settings, background);
+    SettingsFile::read(settings, context().settings, background, SettingsFile::Keys::Computer);
     ui.Gradient1->setSpec(background);
+}
+
+// The pupil named when starting practises, or the only one; with more, the
+// question waits until the window shows.
+bool TFStart::choosePupilAtStart()
+{
+    m_current.readPupils();
+    const std::optional<Pupil> pupil = m_current.atStart(m_startPupil);
+    if (!pupil && !m_startPupil.isEmpty()) {
+        m_unknownPupil = m_startPupil;
+        Messages::show(u"There is no pupil called %1."_s.arg(m_startPupil));
+        return false;
+    }
+    if (pupil)
+        takePupil(*pupil);
+    return true;
+}
+
+// With several pupils and none named when starting, who practises is asked
+// before the window's show steps; leaving the question ends the program.
+bool TFStart::askWhoPractises()
+{
+    if (!context().pupil.folder.isEmpty())
+        return true;
+    const std::optional<Pupil> pupil
+        = m_dialogs.pupilChoice ? m_dialogs.pupilChoice->ask(m_pupils.pupils(), TFPupilChoice::Purpose::Start)
+                                : std::optional<Pupil>(m_pupils.pupils().first());
+    if (!pupil) {
+        BitBtn1Click();
+        return false;
+    }
+    takePupil(*pupil);
+    return true;
+}
+
+void TFStart::SwitchPupilBtnClick()
+{
+    if (!m_dialogs.pupilChoice)
+        return;
+    const std::optional<Pupil> pupil = m_dialogs.pupilChoice->ask(m_pupils.pupils(), TFPupilChoice::Purpose::Switch);
+    if (pupil && pupil->folder != context().pupil.folder && savePupil())
+        takePupil(*pupil);
+    FormActivate();
+}
+
+void TFStart::Pupils1Click()
+{
+    openDialog(m_dialogs.pupils);
+    FormActivate();
+}
+
+void TFStart::pupilsChanged()
+{
+    AppContext &ctx = context();
+    for (const Pupil &pupil : m_pupils.pupils()) {
+        if (pupil.folder == ctx.pupil.folder)
+            ctx.pupil.name = pupil.name;
+    }
+    showPupilName();
+}
+
+void TFStart::pupilRemoved(const Pupil &pupil)
+{
+    if (pupil.folder != context().pupil.folder || m_pupils.pupils().isEmpty())
+        return;
+    // The answers not yet saved went with the pupil.
+    context().history = History();
+    takePupil(m_pupils.pupils().first());
+}
+
+void TFStart::showPupilName()
+{
+    ui.PupilLbl->setText(m_pupilText.arg(context().pupil.name));
+    ui.Panel3->setVisible(m_pupils.pupils().size() > 1);
+    ui.centrePanel();
+}
+
+void TFStart::takePupil(const Pupil &pupil)
+{
+    LBTmp = m_current.take(pupil);
     setSmallestMultiplicator(context().settings.smallestMultiplicator);
+    tickChosenTables();
+    showPupilName();
+    emit pupilTaken();
+}
+
+bool TFStart::savePupil()
+{
+    bool answersSaved = true;
+    for (const QString &failure : savePupilFiles(&answersSaved))
+        Messages::show(failure);
+    return answersSaved;
+}
+
+QStringList TFStart::savePupilFiles(bool *answersSaved)
+{
+    // Before the drill window is made, the stored operator stays.
+    return m_current.save(m_dialogs.drill ? m_dialogs.drill->operatorIndex()
+                                          : SettingsFile::storedOperation(ProfileFile(context().pupilSettingsFile())),
+                          answersSaved);
 }
 
 void TFStart::tickChosenTables()
 {
+    for (QCheckBox *box : ui.CheckBoxes)
+        box->setChecked(false);
     const ChoiceFile::Choice choice = ChoiceFile::parse(LBTmp);
     for (int table : choice.tables)
         ui.CheckBoxes[table - 1]->setChecked(true);
@@ -180,6 +291,12 @@ void TFStart::LoadCaptions()
     ui.FileMenu->setTitle(texts.text(u"vMenuFilesCaption"_s));
     ui.Progress1->setText(texts.text(u"vMenuProgressCaption"_s));
     ui.FullScreen1->setText(texts.text(u"vMenuFullScreenCaption"_s));
+    ui.Overview1->setText(texts.text(u"vMenuOverviewCaption"_s));
+    ui.Pupils1->setText(texts.text(u"vMenuPupilsCaption"_s));
+    ui.SwitchPupilBtn->setText(texts.text(u"vSwitchPupilBtn"_s));
+    fitCaption(ui.SwitchPupilBtn);
+    m_pupilText = texts.text(u"vPupilLbl"_s);
+    showPupilName();
     ui.Quit->setText(texts.text(u"vMenuQuitCaption"_s));
     ui.LanguageMenu->setTitle(texts.text(u"vMenuLangCaption"_s));
     ui.HelpMenu->setTitle(texts.text(u"vMenuAboutCaption"_s));
@@ -216,54 +333,28 @@ void TFStart::showAndActivate()
 void TFStart::showAtStartup(std::function<void()> prepare)
 {
     m_prepareShowSteps = std::move(prepare);
-    // Watches every event until then: the first drawing, and the pupil's
-    // first key or click, which must wait for the other windows.
-    qApp->installEventFilter(this);
-    // A window that is not drawn at once (started minimised, say) finishes
-    // its start-up all the same.
-    QTimer::singleShot(StartupWithoutDrawing, this, &TFStart::finishStartup);
+    m_startup = new StartupTrigger(ui.Gradient1, [this] { return finishStartup(); }, this);
     ui.BitBtn1->setFocus();
     show();
 }
 
-void TFStart::finishStartup()
+bool TFStart::finishStartup()
 {
     if (!m_prepareShowSteps)
-        return;
-    qApp->removeEventFilter(this);
+        return false;
+    if (m_startup)
+        m_startup->disarm();
     // The window's frame is known now.
     fitToScreen();
     std::exchange(m_prepareShowSteps, {})();
     placePanels();
-    FormShow();
-    FormActivate();
-}
-
-// The background fills the window, so its first painting is the moment the
-// pupil sees the window; the rest of the start-up follows in the next turn.
-// A key, a click or the close box before that (Enter, quit, a language
-// switch) is held until every window exists and the show steps have run,
-// and then takes its course.
-bool TFStart::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Paint:
-        if (watched == ui.Gradient1)
-            QTimer::singleShot(0, this, &TFStart::finishStartup);
-        break;
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::Close:
-        finishStartup();
-        break;
-    default:
-        break;
+    // The answer to the question is all the pupil's first key or click was for.
+    const bool asked = context().pupil.folder.isEmpty();
+    if (askWhoPractises()) {
+        FormShow();
+        FormActivate();
     }
-    return QMainWindow::eventFilter(watched, event);
+    return asked;
 }
 
 void TFStart::FormShow()
@@ -373,7 +464,7 @@ void TFStart::About1Click()
 
 void TFStart::Help1Click()
 {
-    if (!ui.Panel4->load(LanguageCode::helpPagePath(context().AppDir, context().LanguageCode)))
+    if (!ui.Panel4->load(LanguageCode::helpPagePath(context().place, context().LanguageCode)))
         return;
     placePanels();
     ui.Panel4->show();
@@ -496,29 +587,16 @@ void TFStart::closeEvent(QCloseEvent *event)
 
 QStringList TFStart::saveEverything()
 {
-    QStringList failures;
-    const auto written = [&failures](SafeFile::Result result, const QString &path) {
-        if (result != SafeFile::Result::Written)
-            failures << Messages::failureText(result, path);
-    };
-    AppContext &ctx = context();
-    const QString choicePath = ctx.path(DataFiles::choices());
-    written(TextLines::write(choicePath, ChoiceFile::lines(ctx.chosenTables)), choicePath);
-
-    ProfileFile settings(ctx.path(DataFiles::settings()));
+    QStringList failures = savePupilFiles();
+    const AppContext &ctx = context();
+    ProfileFile settings(ctx.settingsFile());
     SettingsFile::QuitValues values;
     if (!m_keepStoredLanguage)
         values.language = ctx.LanguageCode;
-    values.range = ctx.multiplicators.isEmpty() ? ctx.settings.smallestMultiplicator : ctx.multiplicators.first();
-    // Before the drill window is made, the stored operator stays.
-    values.operation = m_dialogs.drill ? m_dialogs.drill->operatorIndex() : SettingsFile::storedOperation(settings);
     values.settings = ctx.settings;
     values.background = ui.Gradient1->spec();
-    SettingsFile::write(settings, values);
-    written(settings.save(), settings.path());
-
-    SafeFile::Result historyFailure = SafeFile::Result::Written;
-    ctx.history.save(&historyFailure);
-    written(historyFailure, ctx.history.file());
+    SettingsFile::write(settings, values, SettingsFile::Keys::Computer);
+    if (const SafeFile::Result written = settings.save(); written != SafeFile::Result::Written)
+        failures << Messages::failureText(written, settings.path());
     return failures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentPupil.h"
 #include "TFStartUi.h"
 #include "settings/GradientSpec.h"
 
@@ -10,8 +11,13 @@
 
 class EventSounds;
 class ProfileFile;
+class PupilList;
+class StartupTrigger;
+struct Pupil;
 class TFAbout;
 class TFCalculator;
+class TFPupilChoice;
+class TFPupils;
 class TFSwap;
 class TPrintDlg;
 struct AppContext;
@@ -32,14 +38,35 @@ public:
         TPrintDlg *print = nullptr;
         TFSwap *expert = nullptr;
         TFAbout *about = nullptr;
+        TFPupilChoice *pupilChoice = nullptr;
+        TFPupils *pupils = nullptr;
     };
 
-    TFStart(AppContext &context, EventSounds &sounds);
+    TFStart(AppContext &context, EventSounds &sounds, PupilList &pupils);
+
+    // Before FormCreate: the pupil named when starting, and whether the kept
+    // data folder takes the pupils of a program folder become read-only.
+    void setStartPupil(const QString &name) { m_startPupil = name; }
+    void setKeepsProgramPupils(bool keeps) { m_keepsProgramPupils = keeps; }
+    // The pupil named when starting whom there is none of; FormCreate then
+    // refused to start.
+    const QString &unknownPupil() const { return m_unknownPupil; }
 
     void setDialogs(const Dialogs &dialogs) { m_dialogs = dialogs; }
 
     // Start-up; false when the program can't run and must end.
     bool FormCreate();
+
+    // The pupil practising from now on: their settings, choice of tables and
+    // history of answers.
+    void takePupil(const Pupil &pupil);
+    // Saves the choice, settings and answers of the pupil practising; false,
+    // after a message, when the answers could not be saved.
+    bool savePupil();
+    // The pupils were added, renamed or removed; a removed pupil who was
+    // practising gives way to another, whose files were not touched.
+    void pupilsChanged();
+    void pupilRemoved(const Pupil &pupil);
 
     // Shows the window and runs its show and activation steps.
     void showAndActivate();
@@ -47,8 +74,9 @@ public:
     // pupil presses a key or clicks, runs prepare and then the show and
     // activation steps, which may need what prepare makes.
     void showAtStartup(std::function<void()> prepare);
-    // Runs what showAtStartup left pending, once; nothing after that.
-    void finishStartup();
+    // Runs what showAtStartup left pending, once; nothing after that. True
+    // when it asked who practises.
+    bool finishStartup();
     void FormActivate();
 
     void LoadCaptions();
@@ -77,6 +105,9 @@ public:
     void Help1Click();
     void BitBtn6Click();
     void About1Click();
+    void Pupils1Click();
+    // Saves the pupil who leaves before the one chosen takes their place.
+    void SwitchPupilBtnClick();
 
     // The desktop session ends: the quit steps' writing, without a message
     // box or a sound; the program goes on until it is told to end.
@@ -94,8 +125,12 @@ signals:
     void activated();
     // The File menu's "Progress": the pupil asks to see the progress window.
     void progressRequested();
+    void overviewRequested();
     // Every window is to take its texts from the new language.
     void languageSwitched();
+    // Another pupil practises: the windows that keep something of the
+    // pupil take it afresh.
+    void pupilTaken();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -103,7 +138,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     AppContext &context() const { return m_context; }
@@ -111,10 +145,14 @@ private:
     void checkLanguage(const QString &code);
     void FormShow();
     void SetConfig(const ProfileFile &settings);
+    bool choosePupilAtStart();
+    bool askWhoPractises();
+    void showPupilName();
     void tickChosenTables();
     // Writes the choice of tables, the settings and the history of answers;
     // the messages of the files that could not be written.
     QStringList saveEverything();
+    QStringList savePupilFiles(bool *answersSaved = nullptr);
     void placePanels();
     void fitToScreen();
 
@@ -123,6 +161,14 @@ private:
     QStringList LBTmp;
     AppContext &m_context;
     EventSounds &m_sounds;
+    PupilList &m_pupils;
+    CurrentPupil m_current;
+    QString m_startPupil;
+    QString m_unknownPupil;
+    bool m_keepsProgramPupils = true;
+    // "Practising: %1" in the current language.
+    QString m_pupilText;
+    StartupTrigger *m_startup = nullptr;
     Dialogs m_dialogs;
     bool m_quit = false;
     bool m_fitted = false;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -42,6 +43,7 @@ void TFStartUi::setupUi(QMainWindow *window)
                            Gradient1);
     window->setCentralWidget(Gradient1);
     buildMenus(window);
+    buildPupilPanel();
     buildTables();
     Gradient1->setMinimumSize(ClientSize);
     block.addRoot(Panel1);
@@ -56,6 +58,8 @@ void TFStartUi::buildMenus(QMainWindow *window)
     FullScreen1 = named(FileMenu->addAction(QString()), u"FullScreen1"_s);
     FullScreen1->setCheckable(true);
     FullScreen1->setShortcut(Qt::Key_F11);
+    Overview1 = named(FileMenu->addAction(QString()), u"Overview1"_s);
+    Pupils1 = named(FileMenu->addAction(QString()), u"Pupils1"_s);
     FileMenu->addSeparator();
     Quit = named(FileMenu->addAction(QString()), u"Quit"_s);
 
@@ -136,7 +140,9 @@ void TFStartUi::buildTables()
     Label1->setWordWrap(true);
     Label1->setForegroundRole(QPalette::ToolTipText);
 
-    QList<QWidget *> order(CheckBoxes.begin(), CheckBoxes.end());
+    QList<QWidget *> order{SwitchPupilBtn};
+    for (QCheckBox *box : CheckBoxes)
+        order << box;
     order << BitBtn3 << BitBtn4 << BitBtn9 << BitBtn2 << TodayBtn << BitBtn5 << BitBtn1;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -153,12 +159,37 @@ void TFStartUi::placeTodayButton(bool first)
     }
 }
 
+void TFStartUi::buildPupilPanel()
+{
+    Panel3 = makeNamed<QFrame>(Gradient1, u"Panel3"_s);
+    Panel3->setFrameShape(QFrame::Panel);
+    Panel3->setFrameShadow(QFrame::Raised);
+    Panel3->setAutoFillBackground(true);
+    PupilLbl = makeNamed<QLabel>(Panel3, u"PupilLbl"_s);
+    QFont bold = PupilLbl->font();
+    bold.setBold(true);
+    PupilLbl->setFont(bold);
+    SwitchPupilBtn = makeNamed<QPushButton>(Panel3, u"SwitchPupilBtn"_s);
+    SwitchPupilBtn->setAutoDefault(false);
+    auto *layout = new QHBoxLayout(Panel3);
+    layout->setContentsMargins(10, 3, 3, 3);
+    layout->setSpacing(12);
+    layout->addWidget(PupilLbl);
+    layout->addWidget(SwitchPupilBtn);
+    Panel3->hide();
+}
+
+// The pupil's name keeps its size: a long one may reach past the tables.
 void TFStartUi::centrePanel()
 {
     const QSize area = Gradient1->size();
     block.setScale(ScaledBlock::fitting(ClientSize, area));
     const QSize panel = Panel1->size();
     Panel1->move((area.width() - panel.width()) / 2, (area.height() - panel.height()) / 2);
+    Panel3->adjustSize();
+    // Laid out while hidden too, so that its button is ready for its text.
+    Panel3->layout()->setGeometry(Panel3->rect());
+    Panel3->move((area.width() - Panel3->width()) / 2, std::max(0, (Panel1->y() - Panel3->height()) / 2));
 }
 
 void TFStartUi::showLogo()

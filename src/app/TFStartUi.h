@@ -21,7 +21,8 @@ class TGradient;
 struct TFStartUi
 {
     void setupUi(QMainWindow *window);
-    // The tables, as large as the background allows, in its centre.
+    // The tables, as large as the background allows, in its centre, the
+    // pupil's name above them.
     void centrePanel();
     // Places the help panel over the tables and lays out its bar.
     void placeHelpPanel();
@@ -50,11 +51,19 @@ struct TFStartUi
     QLabel *Image1;
     QLabel *Label1;
 
+    // Above the tables while there are several pupils: who practises, and
+    // the button to switch.
+    QFrame *Panel3;
+    QLabel *PupilLbl;
+    QPushButton *SwitchPupilBtn;
+
     QMenu *FileMenu;
     QMenu *LanguageMenu;
     QMenu *HelpMenu;
     QAction *Progress1;
     QAction *FullScreen1; // checked while the window fills the screen
+    QAction *Overview1;
+    QAction *Pupils1;
     QAction *Quit;
     // En, Fr, Nl, De, It, Sp and New, each with its language code as data.
     std::array<QAction *, 7> Languages;
@@ -70,4 +79,5 @@ struct TFStartUi
 private:
     void buildMenus(QMainWindow *window);
     void buildTables();
+    void buildPupilPanel();
 };

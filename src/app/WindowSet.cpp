@@ -1,15 +1,17 @@
 #include "WindowSet.h"
 
+#include "TFPupilChoice.h"
+#include "TFPupils.h"
 #include "TFStart.h"
 #include "TerminationSignals.h"
 #include "drill/TAfterRecordDlg.h"
 #include "drill/TFCalculator.h"
 #include "drill/TRecordDlg.h"
-#include "files/DataFiles.h"
 #include "help/TFAbout.h"
 #include "options/TFColor.h"
 #include "options/TFSwap.h"
 #include "options/TMakeBackGround.h"
+#include "progress/TFOverview.h"
 #include "progress/TFProgress.h"
 #include "sound/TFAudio.h"
 #include "sound/TFSound.h"
@@ -20,12 +22,13 @@
 
 using namespace Qt::StringLiterals;
 
-WindowSet::WindowSet(const QString &appDir)
+WindowSet::WindowSet(const QString &programFolder, const StartOptions &options)
     : sounds(context)
     , soundCheck(context, sounds)
+    , pupils(context.place)
+    , m_options(options)
 {
-    context.AppDir = appDir.endsWith(u'/') ? appDir : appDir + u'/';
-    context.history.setFile(context.path(DataFiles::history()));
+    context.place = DataPlace::decide(programFolder, options.dataFolder);
 }
 
 // Later windows may refer to earlier ones while they are destroyed.
@@ -76,7 +79,10 @@ void WindowSet::saveAtSessionEnd()
 
 bool WindowSet::createStartWindow()
 {
-    FStart = make<TFStart>(context, sounds);
+    FStart = make<TFStart>(context, sounds, pupils);
+    FStart->setStartPupil(m_options.pupil);
+    // A class's folder named when starting does not take this computer's pupils.
+    FStart->setKeepsProgramPupils(m_options.dataFolder.isEmpty());
     QObject::connect(FStart, &TFStart::languageSwitched, FStart, [this] { UpdateLanguage(); });
     if (!FStart->FormCreate())
         return false;
@@ -117,14 +123,21 @@ void WindowSet::createOtherWindows(Windows others)
         FSoundTest = make<TFSoundTest>(context);
     if (chosen(ProgressWindow))
         FProgress = make<TFProgress>(context);
+    if (chosen(PupilChoice))
+        FPupilChoice = make<TFPupilChoice>(context);
+    if (chosen(PupilsDialog))
+        FPupils = make<TFPupils>(context, pupils);
+    if (chosen(OverviewWindow))
+        FOverview = make<TFOverview>(context, pupils);
     connectWindows();
 }
 
 // Direct connections: a reaction runs at once, within the step that tells it.
 void WindowSet::connectWindows()
 {
-    FStart->setDialogs({FCalculator, PrintDlg, FSwap, FAbout});
+    FStart->setDialogs({FCalculator, PrintDlg, FSwap, FAbout, FPupilChoice, FPupils});
     if (FCalculator) {
+        QObject::connect(FStart, &TFStart::pupilTaken, FCalculator, &TFCalculator::takePupil);
         FCalculator->setDialogs({FSwap, FSound, FColor, RecordDlg, AfterRecordDlg});
         RecordDlg->setAfterRecordDialog(AfterRecordDlg);
     }
@@ -132,6 +145,10 @@ void WindowSet::connectWindows()
         PrintDlg->setDrillOperator([this] { return FCalculator->operatorIndex(); });
     if (FProgress)
         connectProgressWindow();
+    if (FPupils)
+        connectPupilsDialog();
+    if (FOverview)
+        QObject::connect(FStart, &TFStart::overviewRequested, FOverview, &TFOverview::exec);
     if (FSwap)
         QObject::connect(FSwap, &TFSwap::smallestMultiplicatorChosen, FStart, &TFStart::setSmallestMultiplicator);
     if (FColor)
@@ -146,6 +163,8 @@ void WindowSet::connectWindows()
 void WindowSet::connectProgressWindow()
 {
     QObject::connect(FStart, &TFStart::progressRequested, FProgress, &TFProgress::exec);
+    if (FOverview)
+        QObject::connect(FOverview, &TFOverview::progressRequested, FProgress, &TFProgress::showPupil);
     if (FCalculator) {
         QObject::connect(FProgress, &TFProgress::drillWeakFactsRequested, FCalculator,
                          &TFCalculator::reviewOperations);
@@ -153,6 +172,14 @@ void WindowSet::connectProgressWindow()
     }
     if (PrintDlg)
         QObject::connect(FProgress, &TFProgress::weakSheetRequested, PrintDlg, &TPrintDlg::previewWeakFactsSheet);
+}
+
+// The start window follows the pupils' changes: a new name, and another
+// pupil when the one practising was removed.
+void WindowSet::connectPupilsDialog()
+{
+    QObject::connect(FPupils, &TFPupils::pupilsChanged, FStart, &TFStart::pupilsChanged);
+    QObject::connect(FPupils, &TFPupils::pupilRemoved, FStart, &TFStart::pupilRemoved);
 }
 
 // The colour windows show every change on the drill window at once; the
@@ -194,7 +221,7 @@ void WindowSet::UpdateLanguage()
     FStart->LoadCaptions();
     for (CaptionedDialog *window : std::initializer_list<CaptionedDialog *>{
              FCalculator, FSwap, FSound, FAudio, AfterRecordDlg, RecordDlg, PrintDlg, FColor, MakeBackGround, FAbout,
-             FProgress}) {
+             FProgress, FPupilChoice, FPupils, FOverview}) {
         if (window)
             window->LoadCaptions();
     }

@@ -3,6 +3,8 @@
 #include "base/AppContext.h"
 #include "drill/DrillSession.h"
 #include "lang/QtTranslations.h"
+#include "pupils/PupilList.h"
+#include "pupils/StartOptions.h"
 #include "sound/EventSounds.h"
 #include "sound/SoundSetCheck.h"
 
@@ -27,6 +29,9 @@ class TFAbout;
 class TFSoundTest;
 class TFProgress;
 class TerminationSignals;
+class TFPupilChoice;
+class TFPupils;
+class TFOverview;
 
 // The program's windows, created once in a fixed order and alive
 // until the program ends, with the context and the sounds they share. The
@@ -52,11 +57,15 @@ public:
         AboutBox = 1u << 9,
         SoundCheckWindow = 1u << 10,
         ProgressWindow = 1u << 11,
-        AllWindows = (1u << 12) - 1,
+        PupilChoice = 1u << 12,
+        PupilsDialog = 1u << 13,
+        OverviewWindow = 1u << 14,
+        AllWindows = (1u << 15) - 1,
     };
     Q_DECLARE_FLAGS(Windows, Window)
 
-    explicit WindowSet(const QString &appDir);
+    // The program in programFolder.
+    explicit WindowSet(const QString &programFolder, const StartOptions &options = {});
     ~WindowSet();
 
     WindowSet(const WindowSet &) = delete;
@@ -80,6 +89,7 @@ public:
     DrillSession drill{context};
     EventSounds sounds;
     SoundSetCheck soundCheck;
+    PupilList pupils;
 
     TFStart *FStart = nullptr;
     TFCalculator *FCalculator = nullptr;
@@ -94,6 +104,9 @@ public:
     TFAbout *FAbout = nullptr;
     TFSoundTest *FSoundTest = nullptr;
     TFProgress *FProgress = nullptr;
+    TFPupilChoice *FPupilChoice = nullptr;
+    TFPupils *FPupils = nullptr;
+    TFOverview *FOverview = nullptr;
 
 private:
     template<typename Window, typename... Context>
@@ -105,10 +118,12 @@ private:
     void connectSoundOptions();
     void connectProgressWindow();
     void saveAtSessionEnd();
+    void connectPupilsDialog();
 
     QtTranslations m_qtTexts;
     std::vector<std::unique_ptr<QWidget>> m_windows;
     std::unique_ptr<TerminationSignals> m_terminationSignals;
+    StartOptions m_options;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowSet::Windows)

@@ -1,4 +1,5 @@
 #include "BackgroundStart.h"
+#include "TFStart.h"
 #include "WindowSet.h"
 #include "components/Artwork.h"
 #include "components/ProgramStyle.h"
@@ -7,6 +8,7 @@
 #include "report/PrintSystem.h"
 #include "sound/AudioSystem.h"
 #include "sound/LoadedAudioDevice.h"
+#include "pupils/ProgressCommand.h"
 #include "worksheets/SheetCommand.h"
 #include "worksheets/SheetCommandLine.h"
 
@@ -54,9 +56,21 @@ int runSheetCommand(int argc, char *argv[])
     // -platform, has no place here and is refused with the usage.
     int programOnly = 1;
     QGuiApplication application(programOnly, argv);
+    application.setApplicationName(u"Numerillo"_s);
     QTextStream out(stdout);
     QTextStream err(stderr);
     return SheetCommand::run(QCoreApplication::applicationDirPath() + u'/', arguments(argc, argv), out, err);
+}
+
+// The pupils' figures written to a CSV file need no display either.
+int runProgressExport(char *argv[], const StartOptions &options)
+{
+    qInstallMessageHandler(quietNotes);
+    int programOnly = 1;
+    QCoreApplication application(programOnly, argv);
+    application.setApplicationName(u"Numerillo"_s);
+    QTextStream err(stderr);
+    return ProgressCommand::run(QCoreApplication::applicationDirPath() + u'/', options, err);
 }
 
 } // namespace
@@ -70,6 +84,13 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << u"numerillo: "_s << language.error << u'\n' << SheetCommandLine::usage();
         return BadArgument;
     }
+    const StartOptions::Parsed options = StartOptions::parse(arguments(argc, argv));
+    if (!options.options) {
+        QTextStream(stderr) << u"numerillo: "_s << options.error << u'\n';
+        return BadArgument;
+    }
+    if (!options.options->exportFile.isEmpty())
+        return runProgressExport(argv, *options.options);
 
 #ifdef __GLIBC__
     // The font thread's heap would otherwise grow a page or two at a time, and
@@ -100,16 +121,20 @@ int main(int argc, char *argv[])
     LoadedPrintOutput printing(QCoreApplication::applicationDirPath() + u"/numerillo-print"_s);
     PrintSystem::install(&printing);
 
-    WindowSet windows(QCoreApplication::applicationDirPath());
+    WindowSet windows(QCoreApplication::applicationDirPath(), *options.options);
     if (language.code) {
-        const QString file = LanguageCode::languageFilePath(windows.context.AppDir, *language.code);
+        const QString file = LanguageCode::languageFilePath(windows.context.place, *language.code);
         if (!QFileInfo(file).isFile()) {
             QTextStream(stderr) << u"numerillo: cannot open file %1\n"_s.arg(QDir::toNativeSeparators(file));
             return BadArgument;
         }
         windows.context.requestedLanguage = *language.code;
     }
-    if (!windows.start())
-        return 1;
+    if (!windows.start()) {
+        if (windows.FStart->unknownPupil().isEmpty())
+            return 1;
+        QTextStream(stderr) << u"numerillo: there is no pupil called %1\n"_s.arg(windows.FStart->unknownPupil());
+        return BadArgument;
+    }
     return application.exec();
 }

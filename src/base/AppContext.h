@@ -1,17 +1,20 @@
 #pragma once
 
+#include "files/DataPlace.h"
 #include "history/History.h"
+#include "pupils/Pupil.h"
 #include "settings/AppSettings.h"
 
 #include <QString>
 #include <QList>
 
-// What all windows share: the program folder, the interface language, the
-// settings, the history of answers and the operands the drill and the
-// worksheets draw from.
+// What all windows share: where the data lives, the pupil practising, the
+// interface language, the settings, the pupil's history of answers and the
+// operands the drill and the worksheets draw from.
 struct AppContext
 {
-    QString AppDir; // ends with "/"
+    DataPlace place;
+    Pupil pupil;
     QString LanguageCode;
     // The language asked for on the command line, empty when none was: it
     // rules this run, and the saved one stays unless the pupil picks another.
@@ -30,6 +33,10 @@ struct AppContext
 
     static QString programTitle();
 
-    QString path(const QString &relative) const { return AppDir + relative; }
     QString languageFile() const;
+    // The computer's settings file and the pupil's files.
+    QString settingsFile() const;
+    QString pupilSettingsFile() const;
+    QString choiceFile() const;
+    QString historyFile() const;
 };

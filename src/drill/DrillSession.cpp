@@ -240,6 +240,16 @@ void DrillSession::resetCounters()
     emit scoreChanged();
 }
 
+void DrillSession::startForPupil()
+{
+    m_recording.erase();
+    m_recordedOpen = false;
+    m_questionOpen = false;
+    takeSettings();
+    resetCounters();
+    emit recordingChanged();
+}
+
 void DrillSession::reset()
 {
     resetCounters();

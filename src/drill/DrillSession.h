@@ -71,6 +71,10 @@ public:
     // and display time.
     void takeSettings();
 
+    // Another pupil practises: the counters, the mark and the recording
+    // begin afresh, and the timers take the pupil's settings.
+    void startForPupil();
+
     const DrillState &state() const { return m_state; }
     Recording &recording() { return m_recording; }
     const Recording &recording() const { return m_recording; }

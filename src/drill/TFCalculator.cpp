@@ -66,6 +66,12 @@ void TFCalculator::BitBtn2Click()
     m_session.judge(ui.Ans->text());
 }
 
+void TFCalculator::takePupil()
+{
+    m_session.startForPupil();
+    loadOperators();
+}
+
 void TFCalculator::BitBtn3Click()
 {
     m_session.reset();
@@ -240,7 +246,7 @@ void TFCalculator::BitBtn9Click()
     ui.Panel14->resize(ui.Panel14->width(), ui.helpPanelHeight());
     ui.Panel5->hide();
     ui.Panel14->raise();
-    if (!ui.Panel14->load(LanguageCode::helpPagePath(context().AppDir, context().LanguageCode))) {
+    if (!ui.Panel14->load(LanguageCode::helpPagePath(context().place, context().LanguageCode))) {
         BitBtn4Click();
         return;
     }

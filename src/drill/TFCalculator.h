@@ -71,6 +71,10 @@ public:
     // showing of the window until its series ends, with its summary.
     void beginTodaysPractice();
 
+    // Another pupil practises: the counters, the mark and the recording
+    // begin afresh, and the pupil's own operator is selected.
+    void takePupil();
+
     // Poses the next question.
     void FormActivate();
 

@@ -113,7 +113,7 @@ void TFCalculator::connectSession()
 QPixmap TFCalculator::picture(const QString &relative) const
 {
     QPixmap pixmap;
-    if (const auto bytes = SafeFile::read(context().path(relative)))
+    if (const auto bytes = SafeFile::read(context().place.readable(relative)))
         pixmap.loadFromData(*bytes);
     return pixmap;
 }
@@ -205,14 +205,14 @@ void TFCalculator::loadOperators()
     const AppContext &ctx = context();
     const QSignalBlocker programMade(ui.OpSel);
     ui.OpSel->clear();
-    if (const auto names = OperatorList::load(ctx.AppDir, ctx.LanguageCode)) {
+    if (const auto names = OperatorList::load(ctx.place, ctx.LanguageCode)) {
         ui.OpSel->addItems(names->mid(0, OperatorKinds::Count));
         // The open list shows the names in full, even where the box is too narrow.
         ui.OpSel->view()->setMinimumWidth(ui.OpSel->view()->sizeHintForColumn(0) + 8);
     } else {
-        Messages::showCannotOpen(ctx.path(DataFiles::operatorList(ctx.LanguageCode)));
+        Messages::showCannotOpen(OperatorList::path(ctx.place, ctx.LanguageCode));
     }
-    const ProfileFile settings(ctx.path(DataFiles::settings()));
+    const ProfileFile settings(ctx.pupilSettingsFile());
     const int stored = OperatorKinds::indexFromStored(settings.readString(u"GLOBAL"_s, u"Operation"_s, u"0"_s));
     const int shown = stored < ui.OpSel->count() ? stored : -1;
     ui.OpSel->setCurrentIndex(shown);

@@ -4,19 +4,14 @@ using namespace Qt::StringLiterals;
 
 namespace DataFiles {
 
+QString sys()
+{
+    return u"sys/"_s;
+}
+
 QString settings()
 {
     return u"sys/multable.ini"_s;
-}
-
-QString choices()
-{
-    return u"sys/choices.txt"_s;
-}
-
-QString history()
-{
-    return u"sys/history.txt"_s;
 }
 
 QString soundSetTitles()
@@ -47,6 +42,46 @@ QString soundEvents(const QString &languageCode)
 QString helpPage(const QString &languageCode)
 {
     return u"sys/"_s + languageCode + u"-help.html"_s;
+}
+
+QString pupils()
+{
+    return u"sys/pupils/"_s;
+}
+
+QString pupilFolder(const QString &folderName)
+{
+    return pupils() + folderName + u'/';
+}
+
+QString singlePupil()
+{
+    return sys();
+}
+
+QString pupilSettings(const QString &pupil)
+{
+    return pupil + u"multable.ini"_s;
+}
+
+QString choices(const QString &pupil)
+{
+    return pupil + u"choices.txt"_s;
+}
+
+QString history(const QString &pupil)
+{
+    return pupil + u"history.txt"_s;
+}
+
+QString choices()
+{
+    return choices(singlePupil());
+}
+
+QString history()
+{
+    return history(singlePupil());
 }
 
 } // namespace DataFiles

@@ -30,6 +30,8 @@ ProgressModel::ProgressModel(const QList<Answer> &answers, QDate today)
     std::array<QList<int>, Fact::Count> times;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const Answer &answer = answers[i];
+        if (answer.date > m_lastDay)
+            m_lastDay = answer.date;
         if (!Verdicts::isJudged(answer.verdict) || !answer.fact.isValid())
             continue;
         const int index = answer.fact.index();

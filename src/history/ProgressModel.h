@@ -41,6 +41,8 @@ public:
     const QList<DayTotal> &days() const { return m_days; }
     // The days with a judged answer, oldest first.
     const QList<QDate> &practisedDays() const { return m_practisedDays; }
+    // The latest day of an answer, judged or revealed; null without any.
+    QDate lastDay() const { return m_lastDay; }
 
 private:
     std::array<FactRecord, Fact::Count> m_records;
@@ -49,4 +51,5 @@ private:
     QList<DayTotal> m_days;
     QList<QDate> m_practisedDays;
     int m_fluentMilliseconds;
+    QDate m_lastDay;
 };

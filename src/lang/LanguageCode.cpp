@@ -1,7 +1,7 @@
 #include "LanguageCode.h"
 
 #include "files/DataFiles.h"
-#include "files/PathNames.h"
+#include "files/DataPlace.h"
 
 #include <algorithm>
 
@@ -55,14 +55,14 @@ Requested fromArguments(const QStringList &arguments)
     return requested;
 }
 
-QString languageFilePath(const QString &appDir, const QString &code)
+QString languageFilePath(const DataPlace &place, const QString &code)
 {
-    return PathNames::findIgnoringCase(appDir + DataFiles::languageTexts(code));
+    return place.readable(DataFiles::languageTexts(code));
 }
 
-QString helpPagePath(const QString &appDir, const QString &code)
+QString helpPagePath(const DataPlace &place, const QString &code)
 {
-    return PathNames::findIgnoringCase(appDir + DataFiles::helpPage(code));
+    return place.readable(DataFiles::helpPage(code));
 }
 
 } // namespace LanguageCode

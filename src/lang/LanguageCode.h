@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class DataPlace;
+
 namespace LanguageCode {
 
 inline constexpr qsizetype MaxLength = 8;
@@ -32,7 +34,7 @@ struct Requested
 Requested fromArguments(const QStringList &arguments);
 
 // The files of a language are found without regard to letter case.
-QString languageFilePath(const QString &appDir, const QString &code);
-QString helpPagePath(const QString &appDir, const QString &code);
+QString languageFilePath(const DataPlace &place, const QString &code);
+QString helpPagePath(const DataPlace &place, const QString &code);
 
 } // namespace LanguageCode

@@ -22,7 +22,8 @@ const QList<SectionKeys> &table()
           u"vPrintCalcBtn"_s, u"vQuitBtn"_s, u"vComment"_s, u"vCaptionGroupBox"_s,
           u"vMenuFilesCaption"_s, u"vMenuQuitCaption"_s, u"vMenuLangCaption"_s,
           u"vMenuAboutCaption"_s, u"vMenuAboutIndexcaption"_s, u"vMenuAbout1Caption"_s,
-          u"vMenuProgressCaption"_s, u"vMenuFullScreenCaption"_s, u"vTodayBtn"_s}},
+          u"vMenuProgressCaption"_s, u"vMenuFullScreenCaption"_s, u"vTodayBtn"_s,
+          u"vMenuOverviewCaption"_s, u"vMenuPupilsCaption"_s, u"vPupilLbl"_s, u"vSwitchPupilBtn"_s}},
         {u"FCalculator"_s,
          {u"vCaptionBtn1"_s, u"vCaptionBtn6"_s, u"vCaptionBtn8"_s, u"vCaptionBtn10"_s,
           u"vCaptionBtn9"_s, u"vCaptionBtn2"_s, u"vLastCalcLbl"_s, u"vResultWaitLbl"_s,
@@ -97,6 +98,15 @@ const QList<SectionKeys> &table()
          {u"vFAboutCaption"_s, u"vPurposeLbl"_s, u"vVersionLbl"_s, u"vBuildLbl"_s, u"vNoticeLbl"_s, u"vCloseBtn"_s,
           u"vHoldsTablesLbl"_s, u"vHoldsOperationsLbl"_s, u"vHoldsDrillLbl"_s, u"vHoldsSheetsLbl"_s}},
         {QString::fromUtf16(MessageTexts::Section), MessageTexts::keys()},
+        {u"FOverview"_s,
+         {u"vFOverviewCaption"_s, u"vPupilCol"_s, u"vWeekCol"_s, u"vAccuracyCol"_s, u"vMultiplyCol"_s,
+          u"vDivideCol"_s, u"vLastDayCol"_s, u"vPercent"_s, u"vOfFacts"_s, u"vNeverLbl"_s, u"vOpenBtn"_s,
+          u"vExportBtn"_s, u"vCloseBtn"_s, u"vExportTitle"_s, u"vCsvFilter"_s, u"vExportedMsg"_s}},
+        {u"FPupilChoice"_s, {u"vFPupilChoiceCaption"_s, u"vQuitBtn"_s, u"vCancelBtn"_s}},
+        {u"FPupils"_s,
+         {u"vFirstPupilName"_s, u"vDataMovedMsg"_s, u"vFPupilsCaption"_s, u"vListLbl"_s, u"vNameLbl"_s,
+          u"vAddBtn"_s, u"vRenameBtn"_s, u"vRemoveBtn"_s, u"vCloseBtn"_s, u"vEmptyNameMsg"_s, u"vTooLongMsg"_s,
+          u"vInvisibleMsg"_s, u"vTakenMsg"_s, u"vRemoveQuestion"_s, u"vNoFoldersMsg"_s}},
     };
     return all;
 }

@@ -1,7 +1,7 @@
 #include "OperatorList.h"
 
 #include "files/DataFiles.h"
-#include "files/PathNames.h"
+#include "files/DataPlace.h"
 #include "files/TextLines.h"
 
 #include <QFileInfo>
@@ -10,14 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace OperatorList {
 
-QString path(const QString &appDir, const QString &languageCode)
+QString path(const DataPlace &place, const QString &languageCode)
 {
-    return PathNames::findIgnoringCase(appDir + DataFiles::operatorList(languageCode));
+    return place.readable(DataFiles::operatorList(languageCode));
 }
 
-std::optional<QStringList> load(const QString &appDir, const QString &languageCode)
+std::optional<QStringList> load(const DataPlace &place, const QString &languageCode)
 {
-    return TextLines::read(path(appDir, languageCode));
+    return TextLines::read(path(place, languageCode));
 }
 
 namespace {
@@ -39,9 +39,9 @@ QStringList complete(const QStringList &names)
     return four;
 }
 
-QList<std::pair<QString, SafeFile::Result>> createDefaultsIfMissing(const QString &appDir)
+QList<std::pair<QString, SafeFile::Result>> createDefaultsIfMissing(const DataPlace &place)
 {
-    if (QFileInfo::exists(path(appDir, u"en"_s)))
+    if (QFileInfo::exists(path(place, u"en"_s)))
         return {};
     const QList<std::pair<QString, QStringList>> defaults = {
         {u"en"_s, englishNames()},
@@ -51,7 +51,7 @@ QList<std::pair<QString, SafeFile::Result>> createDefaultsIfMissing(const QStrin
     };
     QList<std::pair<QString, SafeFile::Result>> failed;
     for (const auto &[code, lines] : defaults) {
-        const QString file = appDir + DataFiles::operatorList(code);
+        const QString file = place.writable(DataFiles::operatorList(code));
         if (const SafeFile::Result result = TextLines::write(file, lines);
             result != SafeFile::Result::Written)
             failed.append({file, result});

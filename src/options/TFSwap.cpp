@@ -109,6 +109,8 @@ void TFSwap::FormShow()
     UpDown1->setValue(context().settings.smallestMultiplicator);
     const int length = PracticeLengthBox->findData(PracticePlan::lengthOf(context().settings.practiceLength));
     PracticeLengthBox->setCurrentIndex(length);
+    // The pupil practising may have changed since the dialog was made.
+    (context().settings.crossed ? RadioButton1 : RadioButton2)->setChecked(true);
     CaptionedDialog::FormShow();
     Label1->setText(text(u"vCrossMultiplicatorsLbl"_s));
     RadioButton1->setText(text(u"vCrossYesRadioBtnCaption"_s));

@@ -5,15 +5,17 @@
 #include "MasteryLegend.h"
 #include "PracticeCalendar.h"
 #include "base/AppContext.h"
+#include "components/ButtonFit.h"
 #include "components/NamedChild.h"
 #include "facts/OperatorKind.h"
+#include "files/DataFiles.h"
+#include "history/HistoryFile.h"
 #include "history/WeakFacts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,17 +29,6 @@ QLabel *heading(QWidget *parent, const QString &name)
     bold.setBold(true);
     label->setFont(bold);
     return label;
-}
-
-// The whole caption and the style's margins each side of it, which the
-// button's own size hint leaves a little short of.
-void fitCaption(QPushButton *button)
-{
-    const QStyle *style = button->style();
-    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                             + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'))
-                            + margins);
 }
 
 // The language's own number and date formats; the system's for "New".
@@ -128,13 +119,28 @@ void TFProgress::FormShow()
     refresh();
     applyTexts();
     CaptionedDialog::FormShow();
+    if (m_other)
+        setWindowTitle(windowTitle() + u" \u2013 "_s + m_other->name);
+    DrillWeakBtn->setVisible(!m_other);
+    WeakSheetBtn->setVisible(!m_other);
     fitToWidth(std::max(layout()->minimumSize().width(), Chart->sizeHint().width() + Calendar->sizeHint().width() + 40));
     MultiplyGrid->setFocus();
 }
 
+void TFProgress::showPupil(const Pupil &pupil)
+{
+    if (pupil.folder != context().pupil.folder)
+        m_other = pupil;
+    exec();
+    m_other.reset();
+}
+
 void TFProgress::refresh()
 {
-    m_model = ProgressModel(context().history.answers(), QDate::currentDate());
+    const QList<Answer> answers
+        = m_other ? HistoryFile::read(context().place.writable(DataFiles::history(m_other->folder))).answers
+                  : context().history.answers();
+    m_model = ProgressModel(answers, QDate::currentDate());
     MultiplyGrid->update();
     DivideGrid->update();
     Chart->setDays(m_model.days());

@@ -2,8 +2,11 @@
 
 #include "base/CaptionedDialog.h"
 #include "history/ProgressModel.h"
+#include "pupils/Pupil.h"
 
 #include <QStringList>
+
+#include <optional>
 
 class DailyChart;
 class PracticeCalendar;
@@ -26,6 +29,10 @@ public:
 
     // Reads the history again and shows what it says.
     void refresh();
+    // Shows the progress of a pupil, from the overview of the pupils. Another
+    // pupil than the one practising is named in the title and gets no
+    // weak-fact buttons, which act for the pupil practising.
+    void showPupil(const Pupil &pupil);
     const ProgressModel &model() const { return m_model; }
 
 signals:
@@ -58,4 +65,6 @@ private:
     void DrillWeakBtnClick();
 
     ProgressModel m_model;
+    // The pupil shown when not the one practising.
+    std::optional<Pupil> m_other;
 };

@@ -9,8 +9,13 @@
 
 class ProfileFile;
 
-// What start-up reads from the settings file and what the quit writes back.
+// What start-up reads from the settings files and what the quit writes back.
+// The computer's settings file holds the language, the sound set, the screen
+// colours and the background; each pupil's holds the rest. Before there
+// were pupils, one file held them all.
 namespace SettingsFile {
+
+enum class Keys { Computer, Pupil, All };
 
 // Everything the quit writes, gathered from the windows that hold it.
 struct QuitValues
@@ -30,10 +35,14 @@ int storedOperation(const ProfileFile &file);
 // not a whole number or names no operator; a missing value is 0.
 int storedOperationIndex(const ProfileFile &file);
 void writeOperation(ProfileFile &file, int index);
+// The stored operator as it stands, even a text that names none.
+void copyOperation(const ProfileFile &from, ProfileFile &to);
 
 // Values outside what the program's controls allow are brought into range.
-void read(const ProfileFile &file, AppSettings &settings, GradientSpec &background);
+// Only the fields of the given keys change.
+void read(const ProfileFile &file, AppSettings &settings, GradientSpec &background, Keys keys = Keys::All);
 
-void write(ProfileFile &file, const QuitValues &values);
+// Writes the given keys, each section's in the same order.
+void write(ProfileFile &file, const QuitValues &values, Keys keys = Keys::All);
 
 } // namespace SettingsFile

@@ -3,7 +3,7 @@
 #include "AudioSystem.h"
 #include "base/AppContext.h"
 #include "base/Messages.h"
-#include "files/PathNames.h"
+#include "files/DataPlace.h"
 #include "files/TextExcerpt.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@ EventSounds::EventSounds(AppContext &context)
 
 bool EventSounds::loadSequence(int number)
 {
-    sequenceFile = SoundSequence::filePath(m_context.AppDir, number);
+    sequenceFile = SoundSequence::filePath(m_context.place, number);
     return reloadSequence();
 }
 
@@ -39,7 +39,7 @@ bool EventSounds::playToEnd(SoundEvent event)
     if (soundWorkSkipped())
         return true;
     const int index = static_cast<int>(event) - 1;
-    const QString path = sequence.resolved(index, m_context.AppDir);
+    const QString path = sequence.resolved(index, m_context.place.delivered());
     if (player.playFileToEnd(path))
         return true;
     if (event != SoundEvent::StartDrill)
@@ -66,7 +66,7 @@ void EventSounds::playDefaultSound()
 {
     if (soundWorkSkipped())
         return;
-    m_background.FileName = PathNames::findIgnoringCase(m_context.path(u"Default.wav"_s));
+    m_background.FileName = m_context.place.readable(u"Default.wav"_s);
     if (m_background.open())
         m_background.play();
 }

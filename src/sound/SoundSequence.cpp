@@ -2,7 +2,7 @@
 
 #include "SoundEntry.h"
 #include "files/DataFiles.h"
-#include "files/PathNames.h"
+#include "files/DataPlace.h"
 #include "files/TextLines.h"
 
 using namespace Qt::StringLiterals;
@@ -19,9 +19,9 @@ SoundSequence SoundSequence::defaults()
     return sequence;
 }
 
-QString SoundSequence::filePath(const QString &appDir, int number)
+QString SoundSequence::filePath(const DataPlace &place, int number)
 {
-    return PathNames::findIgnoringCase(appDir + DataFiles::soundSet(number));
+    return place.writable(DataFiles::soundSet(number));
 }
 
 std::optional<SoundSequence> SoundSequence::load(const QString &path)

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class DataPlace;
+
 // One sound set: the stored entries of its eight events, in event order, as
 // kept in sys/Sound1.txt to sys/Sound5.txt.
 class SoundSequence
@@ -24,8 +26,9 @@ public:
     // Eight entries naming the program's default sound.
     static SoundSequence defaults();
 
-    // The file of set 1 to 5, found without regard to letter case.
-    static QString filePath(const QString &appDir, int number);
+    // The file of set 1 to 5, kept with the program's data and found
+    // without regard to letter case.
+    static QString filePath(const DataPlace &place, int number);
 
     // No value when the file can't be read. A short file is padded with the
     // default sound; lines after the eighth are kept for saving.

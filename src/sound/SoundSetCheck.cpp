@@ -78,7 +78,7 @@ bool SoundSetCheck::loadCurrentList(int number, bool reportFailure)
 
 void SoundSetCheck::saveCurrentList(int number)
 {
-    const QString path = SoundSequence::filePath(m_context.AppDir, number);
+    const QString path = SoundSequence::filePath(m_context.place, number);
     const SafeFile::Result result = m_sounds.sequence.save(path);
     if (result != SafeFile::Result::Written)
         reportOnce(Messages::failureText(result, path));
@@ -106,7 +106,7 @@ bool SoundSetCheck::checkEntries(const Progress &progress)
     bool changed = false;
     call(progress.begin);
     for (int i = 0; i < SoundSequence::EntryCount; ++i) {
-        player.FileName = list.resolved(i, m_context.AppDir);
+        player.FileName = list.resolved(i, m_context.place.delivered());
         if (!player.open() && list.entry(i) != SoundSequence::DefaultEntry) {
             list.setEntry(i, SoundSequence::DefaultEntry);
             changed = true;
@@ -159,7 +159,7 @@ void SoundSetCheck::startWindowShowStep()
     const int number = m_selected;
     bool ok = loadCurrentList(number, false);
     if (ok && m_context.StartupSoundPending) {
-        ok = m_sounds.player.playFileToEnd(m_sounds.sequence.resolved(0, m_context.AppDir));
+        ok = m_sounds.player.playFileToEnd(m_sounds.sequence.resolved(0, m_context.place.delivered()));
         m_sounds.player.close();
         if (ok)
             m_context.StartupSoundPending = false;

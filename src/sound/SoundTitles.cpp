@@ -1,7 +1,7 @@
 #include "SoundTitles.h"
 
 #include "files/DataFiles.h"
-#include "files/PathNames.h"
+#include "files/DataPlace.h"
 #include "files/TextLines.h"
 
 using namespace Qt::StringLiterals;
@@ -27,9 +27,9 @@ QStringList initialChoices()
     return choices;
 }
 
-QString choicesPath(const QString &appDir)
+QString choicesPath(const DataPlace &place)
 {
-    return PathNames::findIgnoringCase(appDir + DataFiles::soundSetTitles());
+    return place.writable(DataFiles::soundSetTitles());
 }
 
 std::optional<QStringList> loadChoices(const QString &path, const QStringList &current)
@@ -52,9 +52,9 @@ QStringList initialEventTitles()
             QString::fromUtf8("Quitter Numerillo (8)")};
 }
 
-QString eventTitlesPath(const QString &appDir, const QString &languageCode)
+QString eventTitlesPath(const DataPlace &place, const QString &languageCode)
 {
-    return PathNames::findIgnoringCase(appDir + DataFiles::soundEvents(languageCode));
+    return place.readable(DataFiles::soundEvents(languageCode));
 }
 
 std::optional<QStringList> loadEventTitles(const QString &path)

@@ -154,7 +154,7 @@ QString TFAudio::eventTitle(int index) const
 
 void TFAudio::loadEventTitles(bool reportFailure)
 {
-    const QString path = SoundTitles::eventTitlesPath(context().AppDir, context().LanguageCode);
+    const QString path = SoundTitles::eventTitlesPath(context().place, context().LanguageCode);
     if (const auto titles = SoundTitles::loadEventTitles(path))
         m_eventTitles = *titles;
     else if (reportFailure)
@@ -197,7 +197,7 @@ void TFAudio::FormActivate()
 
 void TFAudio::showEntry(int index)
 {
-    const QString path = m_sounds.sequence.resolved(index, context().AppDir);
+    const QString path = m_sounds.sequence.resolved(index, context().place.delivered());
     Label3->setText(native(path));
     MP3->player.FileName = path;
 }
@@ -223,9 +223,10 @@ void TFAudio::Edit1Exit()
 
 void TFAudio::BitBtn1Click()
 {
-    QString folder = context().path(u"sounds"_s);
+    const QString delivered = context().place.delivered();
+    QString folder = delivered + u"sounds"_s;
     if (!QFileInfo(folder).isDir())
-        folder = QFileInfo(context().AppDir).isDir() ? context().AppDir : QDir::rootPath();
+        folder = QFileInfo(delivered).isDir() ? delivered : QDir::rootPath();
     Panel1->DirectoryListBox1Change(QDir::cleanPath(folder));
     Panel1->show();
     BitBtn1->setEnabled(false);
@@ -241,7 +242,7 @@ void TFAudio::closeBrowser()
 
 void TFAudio::useFile(const QString &file)
 {
-    const QString stored = SoundEntry::storedForm(context().AppDir, file);
+    const QString stored = SoundEntry::storedForm(context().place.delivered(), file);
     if (!SoundEntry::isStorable(stored)) {
         Messages::show(Messages::text(u"vUnstorableNameMsg"_s, native(file)) + u"\r\n"_s
                        + Messages::text(u"vRenameFileMsg"_s));
@@ -260,7 +261,7 @@ void TFAudio::BitBtn2Click()
         if (Messages::ask(question))
             Messages::showFailure(m_sounds.sequence.save(m_sounds.sequenceFile), m_sounds.sequenceFile);
     }
-    const QString titles = SoundTitles::choicesPath(context().AppDir);
+    const QString titles = SoundTitles::choicesPath(context().place);
     Messages::showFailure(TextLines::write(titles, m_setTitles), titles);
     closeBrowser();
     accept();

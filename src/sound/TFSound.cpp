@@ -160,7 +160,7 @@ void TFSound::FormShow()
 void TFSound::FormActivate()
 {
     // Without the titles file the list keeps the titles it has.
-    const QString path = SoundTitles::choicesPath(context().AppDir);
+    const QString path = SoundTitles::choicesPath(context().place);
     if (const auto loaded = SoundTitles::loadChoices(path, m_choices)) {
         m_choices = *loaded;
         setChoiceTexts();
@@ -205,7 +205,7 @@ void TFSound::BitBtn8Click()
     for (QWidget *control : controls)
         control->setEnabled(false);
     showProgress(text(u"vPlayingLbl"_s));
-    const QString appDir = context().AppDir;
+    const QString appDir = context().place.delivered();
     for (int i = 0; i < SoundSequence::EntryCount; ++i) {
         closePlayers();
         // A sound that can't be played is passed over in silence.

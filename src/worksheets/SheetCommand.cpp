@@ -8,10 +8,13 @@
 #include "files/DataFiles.h"
 #include "files/ProfileFile.h"
 #include "files/TextLines.h"
+#include "files/DataPlace.h"
 #include "history/HistoryFile.h"
-#include "practice/PracticePlan.h"
 #include "lang/LanguageCode.h"
 #include "lang/OperatorList.h"
+#include "practice/PracticePlan.h"
+#include "pupils/KeptFolder.h"
+#include "pupils/PupilList.h"
 #include "report/ReportPdf.h"
 #include "settings/ChoiceFile.h"
 #include "settings/GradientSpec.h"
@@ -28,10 +31,10 @@ namespace {
 constexpr int BadArgument = 2;
 constexpr int Failed = 1;
 
-// The saved choice of tables; empty when there is none.
-QList<int> savedTables(const QString &appDir, QTextStream &err)
+// The pupil's saved choice of tables; empty when there is none.
+QList<int> savedTables(const DataPlace &place, const Pupil &pupil, QTextStream &err)
 {
-    const QString path = appDir + DataFiles::choices();
+    const QString path = place.writable(DataFiles::choices(pupil.folder));
     const std::optional<QStringList> lines = TextLines::read(path);
     if (!lines) {
         err << u"numerillo: cannot open file %1\n"_s.arg(QDir::toNativeSeparators(path));
@@ -43,7 +46,7 @@ QList<int> savedTables(const QString &appDir, QTextStream &err)
     return tables;
 }
 
-// The random sheets' choices: those given, else the saved ones.
+// The random sheets' choices: those given, else the pupil's saved ones.
 SheetChoices choices(const SheetRequest &command, const QList<int> &tables, const AppSettings &saved,
                      const ProfileFile &settings)
 {
@@ -71,31 +74,94 @@ int writePages(const QList<ReportPage> &pages, const QString &given, const QStri
     return 0;
 }
 
-// Today's practice on paper: the series the drill would pose on that day,
-// chosen from the history and the tables given or saved.
-int writeToday(const SheetRequest &command, const QString &path, const CaptionTexts &texts, const QString &language,
-               const AppSettings &saved, const QString &appDir, QTextStream &out, QTextStream &err)
+// The random and weak sheets of the command, for a pupil or for nobody in
+// particular (the tables given, the program's own defaults).
+struct SheetMaking
 {
-    const QList<int> tables = command.tables ? *command.tables : savedTables(appDir, err);
-    if (tables.isEmpty()) {
-        err << u"numerillo: no tables are chosen: give them with --tables\n"_s << SheetCommandLine::usage();
-        return BadArgument;
+    const SheetRequest &command;
+    const DataPlace &place;
+    const CaptionTexts &texts;
+    QString language;
+    bool savedNameLine = false;
+    QTextStream &err;
+    Worksheets worksheets;
+
+    SheetSetOptions options() const
+    {
+        SheetSetOptions set;
+        set.copies = command.copies;
+        set.answers = command.answers;
+        set.nameLine = command.nameLine.value_or(savedNameLine);
+        return set;
     }
-    const PracticeRequest practice{tables, command.date.value_or(QDate::currentDate()),
-                                   PracticePlan::lengthOf(saved.practiceLength), QString()};
-    const QList<Fact> series = PracticePlan::choose(HistoryFile::read(appDir + DataFiles::history()).answers, practice);
-    SheetSetOptions set;
-    set.copies = command.copies;
-    set.answers = command.answers;
-    set.nameLine = command.nameLine.value_or(saved.nameLine);
-    return writePages(Worksheets().makeToday(texts, set, series, language).pages(), command.pdfPath, path, out, err);
-}
+
+    // None, after a line on err, when there are no tables to draw from.
+    // headed puts the pupil's name at the top of each sheet.
+    std::optional<WorksheetSet> sheetsOf(const std::optional<Pupil> &pupil, bool headed)
+    {
+        const ProfileFile settings(pupil ? place.writable(DataFiles::pupilSettings(pupil->folder)) : QString());
+        AppSettings saved;
+        GradientSpec background;
+        SettingsFile::read(settings, saved, background, SettingsFile::Keys::Pupil);
+        RandomWorksheetRequest request;
+        request.set = options();
+        if (headed)
+            request.set.pupilName = pupil->name;
+        std::optional<QList<Fact>> weakFacts;
+        if (command.sheet == WorksheetKind::WeakFacts && pupil)
+            weakFacts = WeakFactSheet::facts(
+                HistoryFile::read(place.writable(DataFiles::history(pupil->folder))).answers, QDate::currentDate());
+        const bool drawsTables = command.sheet == WorksheetKind::Random || !weakFacts;
+        // The saved choice is read only when it is needed.
+        const QList<int> tables = command.tables                             ? *command.tables
+                                  : drawsTables && !command.seed && pupil ? savedTables(place, *pupil, err)
+                                                                           : QList<int>();
+        if (drawsTables && !command.seed && tables.isEmpty()) {
+            err << (headed ? u"numerillo: no tables are chosen for %1: give them with --tables\n"_s.arg(pupil->name)
+                           : u"numerillo: no tables are chosen: give them with --tables\n"_s)
+                << SheetCommandLine::usage();
+            return std::nullopt;
+        }
+        request.code = SheetCode::fresh(choices(command, tables, saved, settings));
+        if (command.seed) {
+            request.code = command.seed->code;
+            request.set.firstSheet = std::max(command.seed->sheet, 1);
+        }
+        request.languageCode = language;
+        request.operatorNames = OperatorList::complete(OperatorList::load(place, language).value_or(QStringList()));
+        if (command.sheet == WorksheetKind::Random)
+            return worksheets.makeRandom(texts, request);
+        return worksheets.makeWeak(texts, request, weakFacts);
+    }
+
+    // Today's practice on paper: the series the drill would pose the pupil
+    // on that day, chosen from the pupil's history and the tables given or
+    // saved.
+    int writeToday(const Pupil &pupil, const QString &path, QTextStream &out)
+    {
+        const QList<int> tables = command.tables ? *command.tables : savedTables(place, pupil, err);
+        if (tables.isEmpty()) {
+            err << u"numerillo: no tables are chosen: give them with --tables\n"_s << SheetCommandLine::usage();
+            return BadArgument;
+        }
+        AppSettings saved;
+        GradientSpec background;
+        SettingsFile::read(ProfileFile(place.writable(DataFiles::pupilSettings(pupil.folder))), saved, background,
+                           SettingsFile::Keys::Pupil);
+        const PracticeRequest practice{tables, command.date.value_or(QDate::currentDate()),
+                                       PracticePlan::lengthOf(saved.practiceLength), QString()};
+        const QList<Fact> series = PracticePlan::choose(
+            HistoryFile::read(place.writable(DataFiles::history(pupil.folder))).answers, practice);
+        return writePages(worksheets.makeToday(texts, options(), series, language).pages(), command.pdfPath, path,
+                          out, err);
+    }
+};
 
 } // namespace
 
 namespace SheetCommand {
 
-int run(const QString &appDir, const QStringList &arguments, QTextStream &out, QTextStream &err)
+int run(const QString &programFolder, const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const SheetCommandLine::Parsed parsed = SheetCommandLine::parse(arguments);
     if (!parsed.request) {
@@ -107,64 +173,66 @@ int run(const QString &appDir, const QStringList &arguments, QTextStream &out, Q
         return BadArgument;
     }
     const SheetRequest &command = *parsed.request;
-    const QString historyPath = appDir + DataFiles::history();
-    const PdfTarget::Checked target
-        = PdfTarget::check(command.pdfPath, {appDir, QFileInfo(historyPath).absolutePath()}, command.force);
+    const DataPlace place = KeptFolder::forReading(DataPlace::decide(programFolder, command.dataFolder));
+    // Every pupil's files lie under the kept sys folder.
+    const PdfTarget::Checked target = PdfTarget::check(
+        command.pdfPath, {programFolder, place.delivered(), place.writable(DataFiles::sys())}, command.force);
     if (!target.refusal.isEmpty()) {
         err << u"numerillo: "_s << target.refusal << u'\n';
         return Failed;
     }
-
-    const ProfileFile settings(appDir + DataFiles::settings());
-    AppSettings saved;
-    GradientSpec background;
-    SettingsFile::read(settings, saved, background);
+    const ProfileFile computerSettings(place.readable(DataFiles::settings()));
     const QString language = command.languageCode.value_or(
-        LanguageCode::atStartup(SettingsFile::storedLanguage(settings), QLocale::system().language()));
-    const QString languageFile = LanguageCode::languageFilePath(appDir, language);
+        LanguageCode::atStartup(SettingsFile::storedLanguage(computerSettings), QLocale::system().language()));
+    const QString languageFile = LanguageCode::languageFilePath(place, language);
     if (!QFileInfo(languageFile).isFile())
         err << u"numerillo: cannot open file %1\n"_s.arg(QDir::toNativeSeparators(languageFile));
     const CaptionTexts texts = CaptionTexts::load(languageFile, u"PrintDlg"_s);
 
-    RandomWorksheetRequest request;
-    request.set.copies = command.copies;
-    request.set.answers = command.answers;
-    request.set.nameLine = command.nameLine.value_or(saved.nameLine);
-    std::optional<QList<Fact>> weakFacts;
-    if (command.sheet == WorksheetKind::WeakFacts)
-        weakFacts = WeakFactSheet::facts(HistoryFile::read(historyPath).answers,
-                                         QDate::currentDate());
-    if (command.sheet == WorksheetKind::Today)
-        return writeToday(command, target.path, texts, language, saved, appDir, out, err);
-    const bool drawsTables = command.sheet == WorksheetKind::Random
-                             || (command.sheet == WorksheetKind::WeakFacts && !weakFacts);
-    Random::seedFromClock();
-    if (command.sheet == WorksheetKind::Random || command.sheet == WorksheetKind::WeakFacts) {
-        // The saved choice is read only when it is needed.
-        const QList<int> tables = command.tables      ? *command.tables
-                                  : drawsTables && !command.seed ? savedTables(appDir, err)
-                                                                 : QList<int>();
-        if (drawsTables && !command.seed && tables.isEmpty()) {
-            err << u"numerillo: no tables are chosen: give them with --tables\n"_s << SheetCommandLine::usage();
+    PupilList pupils(place);
+    pupils.setFirstName(CaptionTexts::load(languageFile, u"FPupils"_s).text(u"vFirstPupilName"_s));
+    pupils.load();
+    QList<Pupil> whose;
+    if (command.pupil == SheetCommandLine::AllPupils) {
+        whose = pupils.pupils();
+    } else if (command.pupil) {
+        const std::optional<Pupil> named = pupils.find(*command.pupil);
+        if (!named) {
+            err << u"numerillo: there is no pupil called %1\n"_s.arg(*command.pupil);
             return BadArgument;
         }
-        request.code = SheetCode::fresh(choices(command, tables, saved, settings));
-        if (command.seed) {
-            request.code = command.seed->code;
-            request.set.firstSheet = std::max(command.seed->sheet, 1);
-        }
-        request.languageCode = language;
-        request.operatorNames = OperatorList::complete(OperatorList::load(appDir, language).value_or(QStringList()));
+        whose << *named;
+    } else if (pupils.pupils().size() == 1) {
+        whose << pupils.pupils().first();
+    } else if (command.sheet == WorksheetKind::WeakFacts || command.sheet == WorksheetKind::Today) {
+        err << u"numerillo: there are several pupils: name one with --pupil, or all of them with --pupil all\n"_s;
+        return BadArgument;
     }
 
-    Worksheets worksheets;
+    AppSettings computer;
+    GradientSpec background;
+    SettingsFile::read(computerSettings, computer, background, SettingsFile::Keys::Computer);
+    SheetMaking making{command, place, texts, language, computer.nameLine, err};
+    if (command.sheet == WorksheetKind::Today)
+        return making.writeToday(whose.first(), target.path, out);
+    Random::seedFromClock();
     QList<ReportPage> pages;
-    if (command.sheet == WorksheetKind::Random)
-        pages = worksheets.makeRandom(texts, request).pages();
-    else if (command.sheet == WorksheetKind::WeakFacts)
-        pages = worksheets.makeWeak(texts, request, weakFacts).pages();
-    else
-        pages = worksheets.makeFixed(command.sheet, texts, request.set);
+    if (command.sheet != WorksheetKind::Random && command.sheet != WorksheetKind::WeakFacts) {
+        pages = making.worksheets.makeFixed(command.sheet, texts, making.options());
+    } else {
+        // One pupil's sheets after another's, then all their keys.
+        WorksheetSet made;
+        const QList<std::optional<Pupil>> sets = whose.isEmpty() ? QList<std::optional<Pupil>>{std::nullopt}
+                                                                 : QList<std::optional<Pupil>>(whose.begin(), whose.end());
+        for (const std::optional<Pupil> &pupil : sets) {
+            const std::optional<WorksheetSet> one = making.sheetsOf(pupil, whose.size() > 1);
+            if (!one)
+                return BadArgument;
+            made.sheets += one->sheets;
+            made.keys += one->keys;
+        }
+        pages = made.pages();
+    }
 
     return writePages(pages, command.pdfPath, target.path, out, err);
 }

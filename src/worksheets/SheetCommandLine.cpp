@@ -15,7 +15,8 @@ const QString Help = u"help"_s;
 const QStringList Flags = {u"crossed"_s,      u"not-crossed"_s, u"answers"_s,
                            u"name-line"_s,    u"no-name-line"_s, u"force"_s};
 const QStringList Valued = {u"pdf"_s,  u"sheet"_s,    u"tables"_s, u"operator"_s,
-                            u"from"_s, u"language"_s, u"copies"_s, u"seed"_s, u"date"_s};
+                            u"from"_s, u"language"_s, u"copies"_s, u"seed"_s, u"date"_s,
+                            u"pupil"_s, u"data"_s};
 // What the seed brings, and so may not be given beside it.
 const QStringList DrawnFromTheSeed = {u"tables"_s, u"operator"_s, u"crossed"_s, u"not-crossed"_s, u"from"_s};
 
@@ -29,6 +30,9 @@ const QStringList WindowOptions = {
     u"display"_s,         u"geometry"_s,           u"title"_s,         u"icon"_s,     u"name"_s,
     u"style"_s,           u"stylesheet"_s,         u"widgetcount"_s,   u"nograb"_s,   u"dograb"_s,
     u"sync"_s,            u"visual"_s,             u"ncols"_s,         u"cmap"_s,     u"testability"_s};
+
+// The options the program with its windows takes too.
+const QStringList ProgramOptions = {u"pupil"_s, u"data"_s, u"export-progress"_s};
 
 // "--sheet=grid" and "-sheet" are both "sheet".
 QString optionName(const QString &argument)
@@ -101,7 +105,7 @@ bool isRequested(const QStringList &arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
         return argument.startsWith(u'-') && argument != u"-" && !WindowOptions.contains(optionName(argument))
-               && optionName(argument) != u"language";
+               && optionName(argument) != u"language" && !ProgramOptions.contains(optionName(argument));
     });
 }
 
@@ -111,10 +115,11 @@ QString usage()
            "                 [--operator multiply|divide|alternate|random] [--crossed|--not-crossed]\n"
            "                 [--from N] [--language en|fr|nl|de|it|es|New] [--copies N] [--seed CODE]\n"
            "                 [--answers] [--name-line|--no-name-line] [--force] [--date YYYY-MM-DD]\n"
+           "                 [--pupil NAME|all] [--data DIR]\n"
            "Writes worksheets to the PDF file FILE, one per page, and opens no window.\n"
-           "What is not given comes from the saved choice of tables and the saved settings.\n"
+           "What is not given comes from the pupil's saved choice of tables and settings.\n"
            "  --sheet         blank-grid is the grid without its products; weak is a random\n"
-           "                  sheet of the weak facts of sys/history.txt; today is the series of\n"
+           "                  sheet of the weak facts of the pupil's history; today is the series of\n"
            "                  today's practice, the questions the drill would pose\n"
            "  --tables        the tables of the random sheet, %1 to %2\n"
            "  --operator      the operations of the random sheet\n"
@@ -132,11 +137,16 @@ QString usage()
            "  --no-name-line  leaves them out\n"
            "  --force         writes over FILE even when it is not a PDF file\n"
            "  --date          the day of today's practice (default: today)\n"
+           "  --pupil         the pupil whose choice, settings and history are used; needed\n"
+           "                  when there are several pupils; all, with --sheet weak, writes\n"
+           "                  one weak sheet for each pupil, headed with the pupil's name\n"
+           "  --data          the folder that keeps the pupils' data (default: the usual one)\n"
            "Options may be written with one dash or two, each at most once.\n"
            "\n"
-           "usage: numerillo [--language en|fr|nl|de|it|es|New]\n"
-           "Starts Numerillo's windows in that language. The saved language stays as\n"
-           "it is, unless another one is chosen in the Language menu.\n"_s
+           "usage: numerillo [--language en|fr|nl|de|it|es|New] [--pupil NAME] [--data DIR]\n"
+           "Starts Numerillo's windows in that language, as that pupil, with the data kept\n"
+           "in DIR. The saved language stays as it is, unless another one is chosen in the\n"
+           "Language menu.\n"_s
         .arg(Limits::Factors.smallest)
         .arg(Limits::Factors.largest);
 }
@@ -223,6 +233,18 @@ Parsed parse(const QStringList &arguments)
         && command.sheet != WorksheetKind::Today)
         return {std::nullopt, u"--answers goes with --sheet random, weak or today; the sheet with answers is the key "
                               "of the one without, and the grid that of the blank grid"_s};
+    if (parser.isSet(u"pupil"_s)) {
+        command.pupil = parser.value(u"pupil"_s);
+        if (command.pupil->trimmed().isEmpty())
+            return {std::nullopt, u"--pupil takes the name of a pupil"_s};
+        if (command.pupil == AllPupils && command.sheet != WorksheetKind::WeakFacts)
+            return {std::nullopt, u"--pupil all goes with --sheet weak"_s};
+    }
+    if (parser.isSet(u"data"_s)) {
+        command.dataFolder = parser.value(u"data"_s);
+        if (command.dataFolder.isEmpty())
+            return {std::nullopt, u"--data takes a folder"_s};
+    }
     return {command, QString()};
 }
 

@@ -31,6 +31,8 @@ struct SheetRequest
     std::optional<bool> nameLine;         // --name-line or --no-name-line
     std::optional<QDate> date;            // the day of --sheet today
     bool force = false;                   // writes over an existing file that is not a PDF
+    std::optional<QString> pupil;         // whose choice, settings and history; AllPupils
+    QString dataFolder;                   // the folder that keeps the data, if not the usual one
 };
 
 // The command line that writes worksheets to a PDF file without opening a
@@ -39,6 +41,9 @@ struct SheetRequest
 namespace SheetCommandLine {
 
 inline constexpr int MaxCopies = SheetCode::MaxSheets;
+// --pupil all: a weak sheet for each pupil. A pupil called "all" is named
+// in another letter case ("All") to be taken alone.
+inline const QString AllPupils = QStringLiteral("all");
 
 // Whether the arguments (without the program's name) are for this command
 // line rather than the windows: any option but those of Qt's own that the

@@ -156,9 +156,9 @@ void TPrintDlg::FormShow()
 void TPrintDlg::loadOperators()
 {
     const AppContext &ctx = context();
-    const std::optional<QStringList> names = OperatorList::load(ctx.AppDir, ctx.LanguageCode);
+    const std::optional<QStringList> names = OperatorList::load(ctx.place, ctx.LanguageCode);
     if (!names)
-        Messages::showCannotOpen(ctx.path(DataFiles::operatorList(ctx.LanguageCode)));
+        Messages::showCannotOpen(OperatorList::path(ctx.place, ctx.LanguageCode));
     OperBox->clear();
     OperBox->addItems(OperatorList::complete(names.value_or(QStringList())));
 }
@@ -172,7 +172,7 @@ void TPrintDlg::selectOperator()
         OperBox->setCurrentIndex(drill);
         return;
     }
-    ProfileFile settings(context().path(DataFiles::settings()));
+    ProfileFile settings(context().pupilSettingsFile());
     const int stored = SettingsFile::storedOperationIndex(settings);
     if (stored >= 0 && stored < OperBox->count()) {
         OperBox->setCurrentIndex(stored);

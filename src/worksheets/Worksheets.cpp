@@ -54,6 +54,12 @@ void addNameLine(ReportPage &page, WorksheetKind kind, const CaptionTexts &texts
     NameLine::add(page, texts, page.item(titleOf(kind))->box.left(), operations);
 }
 
+// A sheet of a class set is headed with its pupil's name.
+QString headed(const SheetSetOptions &set, const QString &title)
+{
+    return set.pupilName.isEmpty() ? title : set.pupilName + u" \u2013 "_s + title;
+}
+
 } // namespace
 
 RandomSheetRequest RandomWorksheetRequest::draw() const
@@ -127,7 +133,7 @@ WorksheetSet Worksheets::makeSet(const CaptionTexts &texts, const SheetSetOption
         if (set.answers) {
             m_random.setColumns(RandomSheetGenerator::layOut(drawn, true));
             keys << m_random;
-            keys.last().setText(RandomTitle, texts.text(u"vQRAnswerKey"_s));
+            keys.last().setText(RandomTitle, headed(set, texts.text(u"vQRAnswerKey"_s)));
             if (set.nameLine)
                 keys.last().moveDown(NameLine::Height);
         }
@@ -158,12 +164,13 @@ WorksheetSet Worksheets::makeWeak(const CaptionTexts &texts, const RandomWorkshe
     const RandomSheetRequest wanted = fallback.draw();
     if (!facts) {
         setHeader(texts, fallback);
-        m_random.setText(RandomTitle, texts.text(u"vQRWeakSheetTitle"_s));
+        m_random.setText(RandomTitle, headed(fallback.set, texts.text(u"vQRWeakSheetTitle"_s)));
         m_random.setText(RandomComment, texts.text(u"vQRWeakFallback"_s) + u' '
                                             + listed(fallback.code.choices().tables));
         return makeSet(texts, fallback.set, nullptr, [&] { return generator.draw(wanted, draws); });
     }
-    setHeaderWithoutOptions(texts.text(u"vQRWeakSheetTitle"_s), texts.text(u"vQRWeakSheetComment"_s));
+    setHeaderWithoutOptions(headed(fallback.set, texts.text(u"vQRWeakSheetTitle"_s)),
+                            texts.text(u"vQRWeakSheetComment"_s));
     return makeSet(texts, fallback.set, nullptr,
                    [&] { return generator.draw(*facts, fallback.languageCode, draws); });
 }

@@ -21,6 +21,7 @@ struct SheetSetOptions
     int firstSheet = 1;
     bool answers = false;  // after the sheets, an answer key for each
     bool nameLine = false; // name, date and score lines at the top
+    QString pupilName;     // before the title of each sheet and key, when not empty
 };
 
 // Sheets and their answer keys, apart, so that sets can be put together (a

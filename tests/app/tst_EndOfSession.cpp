@@ -97,6 +97,7 @@ void tst_EndOfSession::signalMidDrillSavesAsQuitDoes_data()
 
 void tst_EndOfSession::signalMidDrillSavesAsQuitDoes()
 {
+    const QString pupilFolder = u"sys/pupils/pupil-1/"_s;
     QFETCH(int, signal);
     AppDirFixture dir;
     dir.write(DataFiles::settings(), "[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=0\r\n");
@@ -115,18 +116,19 @@ void tst_EndOfSession::signalMidDrillSavesAsQuitDoes()
     QCOMPARE(program.readLine().trimmed(), "mid-drill");
 
     // The answers are in the file as soon as they are judged.
-    QCOMPARE(HistoryFile::read(dir.path(DataFiles::history())).answers.size(), 2);
-    QCOMPARE(dir.read(DataFiles::choices()), "3\r\n");
+    QCOMPARE(HistoryFile::read(dir.path(pupilFolder + u"history.txt"_s)).answers.size(), 2);
+    QCOMPARE(dir.read(pupilFolder + u"choices.txt"_s), "3\r\n");
     QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
-    QCOMPARE(dir.read(DataFiles::choices()), "3\r\n7\r\n");
-    const ProfileFile settings(dir.path(DataFiles::settings()));
+    QCOMPARE(dir.read(pupilFolder + u"choices.txt"_s), "3\r\n7\r\n");
+    // The first pupil's, made from the folder from before there were pupils.
+    const ProfileFile settings(dir.path(pupilFolder + u"multable.ini"_s));
     QCOMPARE(settings.readInteger(u"GLOBAL"_s, u"Operation"_s, -5), 0); // the drill's operator
     QCOMPARE(settings.readInteger(u"CHRONO"_s, u"Timer1"_s, 0), 3);
-    const HistoryFile::Contents history = HistoryFile::read(dir.path(DataFiles::history()));
+    const HistoryFile::Contents history = HistoryFile::read(dir.path(pupilFolder + u"history.txt"_s));
     QCOMPARE(history.answers.size(), 2);
     QCOMPARE(history.answers.last().given, u"7"_s);
 }

@@ -91,6 +91,9 @@ struct Program
         return tables;
     }
     ProfileFile settings() const { return ProfileFile(dir.path(u"sys/multable.ini"_s)); }
+    // The files of the pupil practising, the folder's one pupil.
+    QString pupilFile(const QString &name) const { return windows->context.pupil.folder + name; }
+    ProfileFile pupilSettings() const { return ProfileFile(dir.path(pupilFile(u"multable.ini"_s))); }
 
     AppDirFixture dir;
     MessageRecorder recorder;
@@ -206,12 +209,14 @@ void tst_TFStart::readsChoiceFile()
 void tst_TFStart::readsSettingsWhenChoiceFileIsMissing()
 {
     Program program("[SON]\r\nBouton=3\r\n[GLOBAL]\r\nRange=5\r\n");
-    program.dir.remove(u"sys/choices.txt"_s);
+    QVERIFY(program.start());
+    const QString choices = program.pupilFile(u"choices.txt"_s);
+    program.start_window()->BitBtn1Click();
+    program.dir.remove(choices);
     QVERIFY(program.start());
 
     QCOMPARE(program.recorder.messages,
-             QStringList{u"Cannot open file "_s
-                         + QDir::toNativeSeparators(program.dir.path(u"sys/choices.txt"_s))});
+             QStringList{u"Cannot open file "_s + QDir::toNativeSeparators(program.dir.path(choices))});
     QCOMPARE(program.windows->context.settings.soundSet, 3);
     QCOMPARE(program.windows->context.settings.smallestMultiplicator, 5);
 }
@@ -414,13 +419,16 @@ void tst_TFStart::quitWritesChoiceAndSettings()
         program.start_window()->close();
 
     QVERIFY(program.start_window()->hasQuit());
-    QCOMPARE(program.dir.read(u"sys/choices.txt"_s), QByteArray("2\r\n5\r\n"));
+    QCOMPARE(program.dir.read(program.pupilFile(u"choices.txt"_s)), QByteArray("2\r\n5\r\n"));
     const ProfileFile settings = program.settings();
     QCOMPARE(settings.readString(u"PARENTS"_s, u"Note"_s), u"keep me"_s);
     QCOMPARE(settings.readString(u"GLOBAL"_s, u"CalcColor"_s), u"32647"_s);
-    QCOMPARE(settings.readString(u"GLOBAL"_s, u"Operation"_s), u"-1"_s);
-    QCOMPARE(settings.readString(u"CHRONO"_s, u"Jauge"_s), u"1"_s);
     QCOMPARE(settings.readString(u"GLOBAL"_s, u"Language"_s), u"en"_s);
+    const ProfileFile pupil = program.pupilSettings();
+    QCOMPARE(pupil.readString(u"GLOBAL"_s, u"Operation"_s), u"-1"_s);
+    QCOMPARE(pupil.readString(u"CHRONO"_s, u"Jauge"_s), u"1"_s);
+    // The choice of tables from before there were pupils stays as it was.
+    QCOMPARE(program.dir.read(u"sys/choices.txt"_s), QByteArray("2\r\n"));
     QVERIFY(program.recorder.messages.isEmpty());
 }
 
@@ -430,8 +438,8 @@ void tst_TFStart::quitWithoutTicksWritesEmptyChoice()
     QVERIFY(program.open());
     program.click(3);
     program.start_window()->BitBtn1Click();
-    QVERIFY(program.dir.exists(u"sys/choices.txt"_s));
-    QCOMPARE(program.dir.read(u"sys/choices.txt"_s), QByteArray());
+    QVERIFY(program.dir.exists(program.pupilFile(u"choices.txt"_s)));
+    QCOMPARE(program.dir.read(program.pupilFile(u"choices.txt"_s)), QByteArray());
 }
 
 void tst_TFStart::quitShowsLoudspeakerOnlyWithSound_data()
@@ -458,7 +466,8 @@ void tst_TFStart::quitEndsEvenWhenFilesCannotBeWritten()
 {
     Program program("[SON]\r\nBouton=0\r\n");
     QVERIFY(program.start());
-    for (const QString &file : {u"sys/choices.txt"_s, u"sys/multable.ini"_s}) {
+    const QString choices = program.pupilFile(u"choices.txt"_s);
+    for (const QString &file : {choices, u"sys/multable.ini"_s}) {
         program.dir.remove(file);
         QVERIFY(QDir().mkpath(program.dir.path(file)));
     }
@@ -467,7 +476,7 @@ void tst_TFStart::quitEndsEvenWhenFilesCannotBeWritten()
     QVERIFY(program.start_window()->hasQuit());
     const auto native = [&](const QString &file) { return QDir::toNativeSeparators(program.dir.path(file)); };
     QCOMPARE(program.recorder.messages,
-             (QStringList{u"Cannot create file "_s + native(u"sys/choices.txt"_s),
+             (QStringList{u"Cannot create file "_s + native(choices),
                           u"Cannot create file "_s + native(u"sys/multable.ini"_s)}));
 }
 
@@ -518,7 +527,7 @@ void tst_TFStart::quitBeforeTheDrillWindowKeepsTheStoredOperator()
     QVERIFY(!program.windows->FCalculator);
     program.start_window()->BitBtn1Click();
     QVERIFY(program.start_window()->hasQuit());
-    QCOMPARE(program.settings().readString(u"GLOBAL"_s, u"Operation"_s), u"2"_s);
+    QCOMPARE(program.pupilSettings().readString(u"GLOBAL"_s, u"Operation"_s), u"2"_s);
 }
 
 void tst_TFStart::switchedLanguageIsWrittenOnlyAtQuit()
@@ -644,7 +653,7 @@ void tst_TFStart::smallestMultiplicatorTakesEffect()
     QCOMPARE(program.windows->context.multiplicators, (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
 
     start->BitBtn1Click();
-    QCOMPARE(program.settings().readString(u"GLOBAL"_s, u"Range"_s), u"4"_s);
+    QCOMPARE(program.pupilSettings().readString(u"GLOBAL"_s, u"Range"_s), u"4"_s);
 }
 
 QTEST_MAIN(tst_TFStart)

@@ -58,7 +58,8 @@ bool isControl(QAccessible::Role role)
 // holds them.
 bool isInnerPart(const QWidget *widget)
 {
-    if (widget->objectName().startsWith(u"qt_"_s))
+    // A table's corner button is part of the table, as its scroll bars are.
+    if (widget->objectName().startsWith(u"qt_"_s) || widget->inherits("QTableCornerButton"))
         return true;
     for (const QWidget *holder = widget->parentWidget(); holder;
          holder = holder->parentWidget()) {

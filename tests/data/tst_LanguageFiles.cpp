@@ -59,9 +59,11 @@ const QList<AcceleratorGroup> &acceleratorGroups()
           {u"FStart"_s, u"vPrintCalcBtn"_s}, {u"FStart"_s, u"vQuitBtn"_s},
           {u"FStart"_s, u"vMenuFilesCaption"_s}, {u"FStart"_s, u"vMenuLangCaption"_s},
           {u"FStart"_s, u"vMenuAboutCaption"_s}, {u"FCalculator"_s, u"vHelpCloseBtn"_s},
-          {u"FStart"_s, u"vTodayBtn"_s}}},
+          {u"FStart"_s, u"vTodayBtn"_s},
+          {u"FStart"_s, u"vSwitchPupilBtn"_s}}},
         {"file menu",
          {{u"FStart"_s, u"vMenuProgressCaption"_s}, {u"FStart"_s, u"vMenuFullScreenCaption"_s},
+          {u"FStart"_s, u"vMenuOverviewCaption"_s}, {u"FStart"_s, u"vMenuPupilsCaption"_s},
           {u"FStart"_s, u"vMenuQuitCaption"_s}}},
         {"help menu",
          {{u"FStart"_s, u"vMenuAboutIndexcaption"_s}, {u"FStart"_s, u"vMenuAbout1Caption"_s}}},
@@ -102,6 +104,12 @@ const QList<AcceleratorGroup> &acceleratorGroups()
         {"about box", {{u"FAbout"_s, u"vCloseBtn"_s}}},
         {"today's summary",
          {{u"FTodaySummary"_s, u"vCertificateBtn"_s}, {u"FTodaySummary"_s, u"vCloseBtn"_s}}},
+        {"overview",
+         {{u"FOverview"_s, u"vOpenBtn"_s}, {u"FOverview"_s, u"vExportBtn"_s}, {u"FOverview"_s, u"vCloseBtn"_s}}},
+        {"who is practising", {{u"FPupilChoice"_s, u"vQuitBtn"_s}, {u"FPupilChoice"_s, u"vCancelBtn"_s}}},
+        {"pupils",
+         {{u"FPupils"_s, u"vListLbl"_s}, {u"FPupils"_s, u"vNameLbl"_s}, {u"FPupils"_s, u"vAddBtn"_s},
+          {u"FPupils"_s, u"vRenameBtn"_s}, {u"FPupils"_s, u"vRemoveBtn"_s}, {u"FPupils"_s, u"vCloseBtn"_s}}},
     };
     return groups;
 }

@@ -183,7 +183,7 @@ void tst_TextsFit::everyWindow()
             ++windows;
         }
     }
-    QCOMPARE(windows, 14);
+    QCOMPARE(windows, 17);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

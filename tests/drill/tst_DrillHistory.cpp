@@ -108,7 +108,7 @@ void tst_DrillHistory::eachJudgementIsKept()
     QCOMPARE(kept.date, QDate::currentDate());
     QVERIFY(kept.milliseconds >= 0);
     QVERIFY2(kept.milliseconds < 60'000, qPrintable(QString::number(kept.milliseconds)));
-    QCOMPARE(HistoryFile::read(program.dir.path(DataFiles::history())).answers, history.answers());
+    QCOMPARE(HistoryFile::read(program.windows->context.historyFile()).answers, history.answers());
 }
 
 // Not at the drill's close: a logout or a crash in the middle of a drill
@@ -116,7 +116,7 @@ void tst_DrillHistory::eachJudgementIsKept()
 void tst_DrillHistory::answersReachTheFileAsTheyAreJudged()
 {
     DrillProgram program;
-    const QString path = program.dir.path(DataFiles::history());
+    const QString path = program.windows->context.historyFile();
     const Fact first = questionOnScreen(program.state());
     program.answer(program.expected());
     QCOMPARE(HistoryFile::read(path).answers.size(), 1);

@@ -916,7 +916,7 @@ void tst_TFCalculator::hideTextLinksLastAcrossARestart()
         QCOMPARE(c.Label26->text(), u"Show the text"_s);
     });
     run.windows->FStart->BitBtn1Click(); // quit: the settings are written
-    QVERIFY(run.dir.read(u"sys/multable.ini"_s).contains("HideTextRight=1"));
+    QVERIFY(run.dir.read(run.windows->context.pupil.folder + u"multable.ini"_s).contains("HideTextRight=1"));
 
     run.create();
     d = run.drill;

@@ -52,7 +52,8 @@ private slots:
 void tst_WeakFactDrill::theWeakFactsAreReviewedWithTheirFamilies()
 {
     DrillProgram program({}, u"en"_s, DrillProgram::Shown::StartWindow);
-    program.dir.write(DataFiles::history(), WeakHistory);
+    // The history of the folder's one pupil.
+    program.dir.write(program.windows->context.pupil.folder + u"history.txt"_s, WeakHistory);
     TFStart *start = program.windows->FStart;
 
     QStringList posed;
@@ -96,7 +97,7 @@ void tst_WeakFactDrill::theWeakFactsAreReviewedWithTheirFamilies()
     // Back in the start window, the review's answers in the history file.
     QVERIFY(start->isVisible());
     QVERIFY(!program.drill->isVisible());
-    const HistoryFile::Contents saved = HistoryFile::read(program.dir.path(DataFiles::history()));
+    const HistoryFile::Contents saved = HistoryFile::read(program.windows->context.historyFile());
     QCOMPARE(saved.answers.size(), HistoryAnswers + weak.size());
     QCOMPARE(saved.answers.last().verdict, Verdict::Right);
 }

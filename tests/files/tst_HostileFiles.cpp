@@ -91,6 +91,11 @@ void associate(TFAudio *editor, const QString &fileName)
 
 const QString Settings = u"sys/multable.ini"_s;
 const QString Choices = u"sys/choices.txt"_s;
+// The files of the folder's one pupil once the program has started: its
+// texts name no first pupil, so the folder is "pupil".
+const QString PupilFolder = u"sys/pupils/pupil/"_s;
+const QString PupilChoices = PupilFolder + u"choices.txt"_s;
+const QString PupilSettings = PupilFolder + u"multable.ini"_s;
 const QString SoundSet = u"sys/Sound2.txt"_s;
 const QString Titles = u"sys/SoundStr.txt"_s;
 
@@ -177,7 +182,7 @@ void tst_HostileFiles::failedWritesKeepTheOldFile_data()
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QStringList>("files");
 
-    QTest::newRow("quit") << "quit" << QStringList{Choices, Settings};
+    QTest::newRow("quit") << "quit" << QStringList{PupilChoices, PupilSettings, Settings};
     QTest::newRow("sound check repairing a set") << "sound check" << QStringList{SoundSet};
     QTest::newRow("editor saving a set and the titles") << "editor" << QStringList{SoundSet, Titles};
 }
@@ -223,26 +228,30 @@ void tst_HostileFiles::failedWritesKeepTheOldFile()
     QCOMPARE(program.recorder.messages, expected);
 }
 
-// Shared school machines: sys is read-only, its files are the pupil's.
+// Shared school machines: the folders are read-only, their files the pupil's.
 void tst_HostileFiles::readOnlyFolderWithWritableFiles()
 {
     SoundProgram program(2);
     program.dir.write(Choices, "3\r\n");
     runTo(program, Step::Start);
     const QByteArray folder = QFile::encodeName(program.dir.path(u"sys"_s));
+    const QByteArray pupilFolder = QFile::encodeName(program.dir.path(PupilFolder));
     QCOMPARE(chmod(folder.constData(), 0555), 0);
+    QCOMPARE(chmod(pupilFolder.constData(), 0555), 0);
     {
         PermissionChecks checks;
-        QVERIFY2(!QFile(program.dir.path(u"sys/new.txt"_s)).open(QIODevice::WriteOnly),
+        QVERIFY2(!QFile(program.dir.path(PupilFolder + u"new.txt"_s)).open(QIODevice::WriteOnly),
                  "the folder must refuse new files");
         program.windows->FStart->BitBtn3Click();
         quit(program);
     }
+    chmod(pupilFolder.constData(), 0755);
     chmod(folder.constData(), 0755);
 
     QCOMPARE(program.recorder.messages, QStringList());
-    QCOMPARE(program.dir.read(Choices), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n");
-    QCOMPARE(ProfileFile(program.dir.path(Settings)).readInteger(u"CHRONO"_s, u"Timer1"_s, 0), 3);
+    QCOMPARE(program.dir.read(PupilChoices), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n");
+    QCOMPARE(ProfileFile(program.dir.path(PupilSettings)).readInteger(u"CHRONO"_s, u"Timer1"_s, 0), 3);
+    QCOMPARE(ProfileFile(program.dir.path(Settings)).readInteger(u"SON"_s, u"Bouton"_s, 0), 2);
 }
 
 void tst_HostileFiles::editedFilesReadBack_data()
@@ -292,7 +301,7 @@ void tst_HostileFiles::editedFilesReadBack()
         quit(program);
         const ProfileFile settings(program.dir.path(Settings));
         QCOMPARE(settings.readString(u"GLOBAL"_s, u"Language"_s), u"en"_s);
-        QCOMPARE(settings.readInteger(u"GLOBAL"_s, u"Range"_s, 0), 4);
+        QCOMPARE(ProfileFile(program.dir.path(PupilSettings)).readInteger(u"GLOBAL"_s, u"Range"_s, 0), 4);
         QVERIFY(program.dir.read(Settings).startsWith(bytes));
     }
 }

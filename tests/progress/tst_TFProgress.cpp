@@ -46,6 +46,8 @@ struct Program
         dir.write(u"sys/fr.lng"_s, languageFile(u"Fran\u00e7ais"_s));
         dir.write(DataFiles::history(), history);
         windows = std::make_unique<WindowSet>(dir.path());
+        // The start window gives the history to the folder's one pupil.
+        windows->create({});
         windows->context.LanguageCode = u"en"_s;
         progress = std::make_unique<TFProgress>(windows->context);
         progress->show();

@@ -2,6 +2,7 @@
 // reading and writing a set, and the titles around the sets.
 
 #include "AppDirFixture.h"
+#include "files/DataPlace.h"
 #include "sound/SoundEntry.h"
 #include "sound/SoundEvent.h"
 #include "sound/SoundSequence.h"
@@ -171,8 +172,8 @@ void tst_SoundFiles::setFilesAreFoundIgnoringCase()
 {
     AppDirFixture dir;
     dir.write(u"sys/SOUND3.TXT"_s, "x");
-    QCOMPARE(SoundSequence::filePath(dir.path(), 3), dir.path(u"sys/SOUND3.TXT"_s));
-    QCOMPARE(SoundSequence::filePath(dir.path(), 5), dir.path(u"sys/Sound5.txt"_s));
+    QCOMPARE(SoundSequence::filePath(DataPlace(dir.path()), 3), dir.path(u"sys/SOUND3.TXT"_s));
+    QCOMPARE(SoundSequence::filePath(DataPlace(dir.path()), 5), dir.path(u"sys/Sound5.txt"_s));
 }
 
 void tst_SoundFiles::choicesAndEventTitlesArePadded()
@@ -181,18 +182,18 @@ void tst_SoundFiles::choicesAndEventTitlesArePadded()
     dir.write(u"sys/soundstr.txt"_s, "Quiet\r\nBells\r\n");
     const QStringList current = SoundTitles::initialChoices();
     QCOMPARE(current, (QStringList{"Silence...", "Sound 1", "Sound 2", "Sound 3", "Sound 4", "Sound 5"}));
-    const auto choices = SoundTitles::loadChoices(SoundTitles::choicesPath(dir.path()), current);
+    const auto choices = SoundTitles::loadChoices(SoundTitles::choicesPath(DataPlace(dir.path())), current);
     QVERIFY(choices);
     QCOMPARE(*choices, (QStringList{"Quiet", "Bells", "Sound 2", "Sound 3", "Sound 4", "Sound 5"}));
     QVERIFY(!SoundTitles::loadChoices(dir.path(u"sys/none.txt"_s), current));
 
     dir.write(u"sys/en-soundevents.txt"_s, "Hello (1)\r\nGo (2)\r\n");
-    const auto titles = SoundTitles::loadEventTitles(SoundTitles::eventTitlesPath(dir.path(), u"en"_s));
+    const auto titles = SoundTitles::loadEventTitles(SoundTitles::eventTitlesPath(DataPlace(dir.path()), u"en"_s));
     QVERIFY(titles);
     QCOMPARE(titles->size(), 8);
     QCOMPARE(titles->at(1), u"Go (2)");
     QCOMPARE(SoundTitles::eventNumber(titles->at(4)), u"(5)");
-    QVERIFY(!SoundTitles::loadEventTitles(SoundTitles::eventTitlesPath(dir.path(), u"fr"_s)));
+    QVERIFY(!SoundTitles::loadEventTitles(SoundTitles::eventTitlesPath(DataPlace(dir.path()), u"fr"_s)));
 }
 
 QTEST_GUILESS_MAIN(tst_SoundFiles)

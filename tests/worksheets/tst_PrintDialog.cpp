@@ -7,6 +7,7 @@
 #include "drill/TFCalculator.h"
 #include "files/Cp1252.h"
 #include "files/DataFiles.h"
+#include "files/ProfileFile.h"
 #include "progress/TFProgress.h"
 #include "worksheets/TPrintDlg.h"
 
@@ -71,6 +72,12 @@ struct Program
     }
 
     TPrintDlg *dialog() const { return windows->PrintDlg; }
+    // The settings file of the folder's one pupil, which keeps the operator.
+    QString pupilSettings() const { return windows->context.pupilSettingsFile(); }
+    QString storedOperator() const
+    {
+        return ProfileFile(pupilSettings()).readString(u"GLOBAL"_s, u"Operation"_s, u"missing"_s);
+    }
     template<typename T>
     T *control(const QString &name) const { return dialog()->findChild<T *>(name); }
 
@@ -257,34 +264,35 @@ void tst_PrintDialog::storedOperatorBeforeTheDrill_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("selected");
-    QTest::addColumn<QByteArray>("afterwards");
-    const QByteArray head = "; kept as it is\r\n[GLOBAL]\r\nLanguage=en\r\n";
-    const QByteArray tail = "Range=3\r\n[CALCULS]\r\nInversion=0\r\n";
-    QTest::newRow("alternate") << head + "Operation=2\r\n" + tail << 2 << head + "Operation=2\r\n" + tail;
-    QTest::newRow("missing") << head + tail << 0 << head + tail;
-    QTest::newRow("nine") << head + "Operation=9\r\n" + tail << 0 << head + "Operation=0\r\n" + tail;
-    QTest::newRow("minus one") << head + "Operation=-1\r\n" + tail << 0 << head + "Operation=0\r\n" + tail;
-    QTest::newRow("text") << head + "Operation=divide\r\n" + tail << 0 << head + "Operation=0\r\n" + tail;
+    QTest::addColumn<QString>("afterwards");
+    QTest::newRow("alternate") << QByteArray("Operation=2\r\n") << 2 << u"2"_s;
+    QTest::newRow("missing") << QByteArray() << 0 << u"0"_s;
+    QTest::newRow("nine") << QByteArray("Operation=9\r\n") << 0 << u"0"_s;
+    QTest::newRow("minus one") << QByteArray("Operation=-1\r\n") << 0 << u"0"_s;
+    QTest::newRow("text") << QByteArray("Operation=divide\r\n") << 0 << u"0"_s;
 }
 
-// Read from the file, and set right in it, at every opening until the drill
-// window has been shown; the operator picked in the dialog is never written.
+// Read from the pupil's file, and set right in it, at every opening until
+// the drill window has been shown; the operator picked in the dialog is
+// never written, and the computer's settings are not touched.
 void tst_PrintDialog::storedOperatorBeforeTheDrill()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, selected);
-    QFETCH(QByteArray, afterwards);
-    Program program(stored);
+    QFETCH(QString, afterwards);
+    const QByteArray settings = "; kept as it is\r\n[GLOBAL]\r\nLanguage=en\r\n" + stored + "Range=3\r\n";
+    Program program(settings);
     QVERIFY(program.start());
     program.print({2}, [&] {
         auto *box = program.control<QComboBox>(u"OperBox"_s);
         QCOMPARE(box->currentIndex(), selected);
-        QCOMPARE(program.dir.read(u"sys/multable.ini"_s), afterwards);
+        QCOMPARE(program.storedOperator(), afterwards);
         box->setCurrentIndex(3);
         program.click(u"CancelBtn"_s);
     });
-    QCOMPARE(program.dir.read(u"sys/multable.ini"_s), afterwards);
-    program.dir.write(u"sys/multable.ini"_s, stored);
+    QCOMPARE(program.storedOperator(), afterwards);
+    QCOMPARE(program.dir.read(u"sys/multable.ini"_s), settings);
+    program.dir.write(program.windows->context.pupil.folder + u"multable.ini"_s, "[GLOBAL]\r\n" + stored);
     program.print({}, [&] { QCOMPARE(program.control<QComboBox>(u"OperBox"_s)->currentIndex(), selected); });
     QVERIFY(program.recorder.messages.isEmpty());
 }
@@ -302,7 +310,7 @@ void tst_PrintDialog::drillOperatorOnceTheDrillWasShown()
     drill->findChild<QComboBox *>(u"OpSel"_s)->setCurrentIndex(3);
     drill->hide();
     program.print({}, [&] { QCOMPARE(program.control<QComboBox>(u"OperBox"_s)->currentIndex(), 3); });
-    QCOMPARE(program.dir.read(u"sys/multable.ini"_s), settings);
+    QCOMPARE(program.storedOperator(), u"1"_s);
 }
 
 void tst_PrintDialog::readOnlySettingsGoOn()
@@ -311,9 +319,9 @@ void tst_PrintDialog::readOnlySettingsGoOn()
         QSKIP("Files are always writable for root");
     Program program("[GLOBAL]\r\nOperation=7\r\n");
     QVERIFY(program.start());
-    const QString path = program.dir.path(u"sys/multable.ini"_s);
+    const QString path = program.pupilSettings();
     QFile::setPermissions(path, QFile::ReadOwner);
-    QDir dir(program.dir.path(u"sys"_s));
+    QDir dir(program.dir.path(program.windows->context.pupil.folder));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     program.print({2}, [&] {
         QCOMPARE(program.control<QComboBox>(u"OperBox"_s)->currentIndex(), 0);
@@ -516,7 +524,7 @@ void tst_PrintDialog::cancelProducesNothing()
     program.print({4}, [&] { QTest::keyClick(program.dialog(), Qt::Key_Escape); });
     QVERIFY(!program.dialog()->isVisible());
     QVERIFY(program.output.outputs.isEmpty());
-    QCOMPARE(program.dir.read(u"sys/multable.ini"_s), settings);
+    QCOMPARE(program.storedOperator(), u"3"_s);
 }
 
 void tst_PrintDialog::choicesStayForTheRun()

@@ -175,6 +175,9 @@ private slots:
     void copiesAreFreshlyDrawn();
     void writesTheWeakFactSheet_data();
     void writesTheWeakFactSheet();
+    void choosesThePupil_data();
+    void choosesThePupil();
+    void weakSheetForEachPupil();
     void badArguments_data();
     void badArguments();
     void help();
@@ -351,6 +354,74 @@ void tst_SheetCommand::copiesAreFreshlyDrawn()
     QCOMPARE(operations(pages[2]).size(), 72);
     QCOMPARE_NE(operations(pages[0]), operations(pages[1]));
     QCOMPARE_NE(operations(pages[1]), operations(pages[2]));
+}
+
+void tst_SheetCommand::choosesThePupil_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("shows"); // on the page, or the error
+
+    QTest::newRow("weak facts of the named pupil")
+        << QStringList{u"--sheet"_s, u"weak"_s, u"--pupil"_s, u"ANNA"_s} << 0 << u"Yours to practise"_s;
+    QTest::newRow("saved tables of the named pupil")
+        << QStringList{u"--sheet"_s, u"random"_s, u"--pupil"_s, u"Ben"_s} << 0 << u"Tables: 2 *"_s;
+    QTest::newRow("weak facts of nobody")
+        << QStringList{u"--sheet"_s, u"weak"_s} << 2
+        << u"numerillo: there are several pupils: name one with --pupil, or all of them with --pupil all\n"_s;
+    QTest::newRow("an unknown pupil")
+        << QStringList{u"--sheet"_s, u"weak"_s, u"--pupil"_s, u"Zed"_s} << 2
+        << u"numerillo: there is no pupil called Zed\n"_s;
+    QTest::newRow("random of nobody needs the tables")
+        << QStringList{u"--sheet"_s, u"random"_s, u"--tables"_s, u"6"_s} << 0 << u"Tables: 6 *"_s;
+}
+
+// With several pupils, each has their own choice, settings and history;
+// nothing of the folder from before there were pupils is read.
+void tst_SheetCommand::choosesThePupil()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, shows);
+    const Program program;
+    program.dir.write(u"sys/history.txt"_s, weakSevens());
+    program.dir.write(u"sys/pupils/anna/multable.ini"_s, "[PUPIL]\r\nName=Anna\r\n");
+    program.dir.write(u"sys/pupils/anna/history.txt"_s, weakSevens());
+    program.dir.write(u"sys/pupils/ben/multable.ini"_s, "[PUPIL]\r\nName=Ben\r\n");
+    program.dir.write(u"sys/pupils/ben/choices.txt"_s, "2\r\n");
+    const Run run = program.run(QStringList{u"--pdf"_s, program.pdf()} + arguments);
+    QCOMPARE(run.status, status);
+    if (status != 0) {
+        QCOMPARE(run.err, shows);
+        QVERIFY(!QFile::exists(program.pdf()));
+        return;
+    }
+    QVERIFY2(pdfPages(program.pdf()).value(0).contains(shows), qPrintable(pdfPages(program.pdf()).value(0)));
+}
+
+// A class set: each pupil's weak sheet headed with the name, in the order of
+// the names, then each one's key; a pupil without weak facts gets a sheet of
+// the saved tables.
+void tst_SheetCommand::weakSheetForEachPupil()
+{
+    const Program program;
+    program.dir.write(u"sys/pupils/anna/multable.ini"_s, "[PUPIL]\r\nName=Anna\r\n");
+    program.dir.write(u"sys/pupils/anna/history.txt"_s, weakSevens());
+    program.dir.write(u"sys/pupils/ben/multable.ini"_s, "[PUPIL]\r\nName=Ben\r\n");
+    program.dir.write(u"sys/pupils/ben/choices.txt"_s, "2\r\n");
+    const Run run = program.run(
+        {u"--pdf"_s, program.pdf(), u"--sheet"_s, u"weak"_s, u"--pupil"_s, u"all"_s, u"--answers"_s});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList pages = pdfPages(program.pdf());
+    QCOMPARE(pages.size(), 4);
+    QVERIFY2(pages[0].contains(u"Anna \u2013 Weak facts"_s) && pages[0].contains(u"Yours to practise"_s),
+             qPrintable(pages[0]));
+    QVERIFY2(pages[1].contains(u"Ben \u2013 Weak facts"_s) && pages[1].contains(u"Too few weak facts, so: 2"_s),
+             qPrintable(pages[1]));
+    QVERIFY2(pages[2].contains(u"Anna \u2013 Answers"_s), qPrintable(pages[2]));
+    QVERIFY2(pages[3].contains(u"Ben \u2013 Answers"_s), qPrintable(pages[3]));
+    QVERIFY(!answered(pages[2]).isEmpty());
 }
 
 void tst_SheetCommand::badArguments_data()
@@ -665,6 +736,10 @@ void tst_SheetCommand::commandLine_data()
     QTest::newRow("an option for windows") << QStringList{u"-platform"_s, u"xcb"_s, u"--pdf"_s, pdf, u"--sheet"_s,
                                                           u"grid"_s}
                                            << 2 << 0;
+    QTest::newRow("all pupils with a random sheet")
+        << QStringList{u"--pdf"_s, pdf, u"--sheet"_s, u"random"_s, u"--pupil"_s, u"all"_s} << 2 << 0;
+    QTest::newRow("a data folder not made yet")
+        << QStringList{u"-pdf"_s, pdf, u"-sheet"_s, u"grid"_s, u"-data"_s, u"no-such-folder"_s} << 0 << 1;
     QTest::newRow("help with one dash") << QStringList{u"-help"_s} << 0 << 0;
     QTest::newRow("help in short") << QStringList{u"-h"_s} << 0 << 0;
 }

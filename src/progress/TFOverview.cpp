@@ -1,0 +1,203 @@
+#include "TFOverview.h"
+
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "components/ButtonFit.h"
+#include "components/NamedChild.h"
+#include "files/DataFiles.h"
+#include "history/HistoryFile.h"
+#include "pupils/ProgressExport.h"
+#include "pupils/PupilList.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Column { Name, Week, Accuracy, Multiplications, Divisions, LastDay, Columns };
+
+const QStringList HeaderKeys = {u"vPupilCol"_s,    u"vWeekCol"_s,     u"vAccuracyCol"_s,
+                                u"vMultiplyCol"_s, u"vDivideCol"_s,   u"vLastDayCol"_s};
+
+QLocale localeOf(const QString &languageCode)
+{
+    const QLocale locale(languageCode);
+    return locale.language() == QLocale::C ? QLocale::system() : locale;
+}
+
+} // namespace
+
+TFOverview::TFOverview(AppContext &context, PupilList &pupils)
+    : CaptionedDialog(context, u"FOverview"_s, u"vFOverviewCaption"_s)
+    , OverviewTable(makeNamed<QTableWidget>(this, u"OverviewTable"_s))
+    , OpenBtn(makeNamed<QPushButton>(this, u"OpenBtn"_s))
+    , ExportBtn(makeNamed<QPushButton>(this, u"ExportBtn"_s))
+    , CloseBtn(makeNamed<QPushButton>(this, u"CloseBtn"_s))
+    , m_next(new QTimer(this))
+    , m_pupils(pupils)
+{
+    OverviewTable->setColumnCount(Columns);
+    OverviewTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    OverviewTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    OverviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OverviewTable->setTabKeyNavigation(false);
+    OverviewTable->verticalHeader()->hide();
+    OverviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    OverviewTable->horizontalHeader()->setStretchLastSection(true);
+    for (QPushButton *button : {OpenBtn, ExportBtn})
+        button->setAutoDefault(false);
+    CloseBtn->setDefault(true);
+    m_next->setInterval(0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(OpenBtn);
+    buttons->addWidget(ExportBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(OverviewTable, 1);
+    layout->addLayout(buttons);
+
+    connect(OpenBtn, &QPushButton::clicked, this, &TFOverview::OpenBtnClick);
+    connect(ExportBtn, &QPushButton::clicked, this, &TFOverview::ExportBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &TFOverview::accept);
+    connect(OverviewTable, &QTableWidget::cellActivated, this, &TFOverview::OpenBtnClick);
+    connect(m_next, &QTimer::timeout, this, &TFOverview::summariseNext);
+    LoadCaptions();
+}
+
+void TFOverview::LoadCaptions()
+{
+    CaptionedDialog::LoadCaptions();
+    applyTexts();
+}
+
+void TFOverview::applyTexts()
+{
+    QStringList headers;
+    for (const QString &key : HeaderKeys)
+        headers << text(key);
+    OverviewTable->setHorizontalHeaderLabels(headers);
+    OverviewTable->setAccessibleName(text(u"vFOverviewCaption"_s));
+    OpenBtn->setText(text(u"vOpenBtn"_s));
+    ExportBtn->setText(text(u"vExportBtn"_s));
+    CloseBtn->setText(text(u"vCloseBtn"_s));
+    for (QPushButton *button : {OpenBtn, ExportBtn, CloseBtn})
+        fitCaption(button);
+}
+
+void TFOverview::FormShow()
+{
+    CaptionedDialog::FormShow();
+    applyTexts();
+    m_pupils.load();
+    m_summaries.clear();
+    m_summarised.clear();
+    OverviewTable->clearContents();
+    OverviewTable->setRowCount(int(m_pupils.pupils().size()));
+    for (const Pupil &pupil : m_pupils.pupils()) {
+        PupilSummary waiting;
+        waiting.pupil = pupil;
+        m_summaries << waiting;
+        m_summarised << false;
+        showRow(int(m_summaries.size() - 1));
+    }
+    OverviewTable->setCurrentCell(0, 0);
+    OverviewTable->setFocus();
+    resize(std::max(width(), 640), std::max(height(), 360));
+    m_next->start();
+}
+
+QList<Answer> TFOverview::answersOf(const Pupil &pupil) const
+{
+    if (pupil.folder == context().pupil.folder)
+        return context().history.answers();
+    return HistoryFile::read(context().place.writable(DataFiles::history(pupil.folder))).answers;
+}
+
+// The first pupil still without figures.
+void TFOverview::summariseNext()
+{
+    const qsizetype row = m_summarised.indexOf(false);
+    if (row < 0) {
+        m_next->stop();
+        return;
+    }
+    const Pupil pupil = m_summaries[row].pupil;
+    m_summaries[row] = PupilSummary::of(pupil, ProgressModel(answersOf(pupil), QDate::currentDate()));
+    m_summarised[row] = true;
+    showRow(int(row));
+}
+
+void TFOverview::showRow(int row)
+{
+    const PupilSummary &summary = m_summaries[row];
+    const QLocale locale = localeOf(context().LanguageCode);
+    const int facts = Fact::Side * Fact::Side;
+    QStringList cells(Columns);
+    cells[Name] = summary.pupil.name;
+    if (m_summarised[row]) {
+        cells[Week] = locale.toString(summary.answersThisWeek);
+        cells[Accuracy] = summary.answers > 0 ? text(u"vPercent"_s).arg(locale.toString(summary.accuracy)) : u"\u2013"_s;
+        cells[Multiplications] = text(u"vOfFacts"_s).arg(locale.toString(summary.masteredMultiplications),
+                                                          locale.toString(facts));
+        cells[Divisions] = text(u"vOfFacts"_s).arg(locale.toString(summary.masteredDivisions), locale.toString(facts));
+        cells[LastDay] = summary.lastDay.isValid() ? locale.toString(summary.lastDay, QLocale::ShortFormat)
+                                                   : text(u"vNeverLbl"_s);
+    }
+    for (int column = 0; column < Columns; ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        if (column != Name)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        OverviewTable->setItem(row, column, item);
+    }
+}
+
+// Enter in the list has opened the pupil's progress; it does not close the
+// window as well.
+void TFOverview::keyPressEvent(QKeyEvent *event)
+{
+    if (OverviewTable->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return;
+    CaptionedDialog::keyPressEvent(event);
+}
+
+void TFOverview::OpenBtnClick()
+{
+    const int row = OverviewTable->currentRow();
+    if (row >= 0 && row < m_summaries.size())
+        emit progressRequested(m_summaries[row].pupil);
+}
+
+void TFOverview::ExportBtnClick()
+{
+    QFileDialog chooser(this, text(u"vExportTitle"_s),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            + u"/numerillo-progress.csv"_s,
+                        text(u"vCsvFilter"_s) + u" (*.csv)"_s);
+    chooser.setObjectName(u"ExportDialog"_s);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(u"csv"_s);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    const QString path = chooser.selectedFiles().first();
+    QList<ProgressExport::PupilProgress> progress;
+    const QDate today = QDate::currentDate();
+    for (const PupilSummary &summary : std::as_const(m_summaries))
+        progress << ProgressExport::PupilProgress{summary.pupil, ProgressModel(answersOf(summary.pupil), today)};
+    const SafeFile::Result written = ProgressExport::write(path, progress);
+    if (written == SafeFile::Result::Written)
+        Messages::show(text(u"vExportedMsg"_s).arg(QDir::toNativeSeparators(path)));
+    else
+        Messages::showFailure(written, QDir::toNativeSeparators(path));
+}
