@@ -36,6 +36,9 @@ for name in ${NUMERILLO_PUPILS:-}; do
     mkdir -p "$appdir/sys/pupils/${name,,}"
     printf '[PUPIL]\r\nName=%s\r\n' "$name" > "$appdir/sys/pupils/${name,,}/multable.ini"
     [[ -n "${NUMERILLO_CHOICES:-}" ]] && printf '%s\r\n' $NUMERILLO_CHOICES > "$appdir/sys/pupils/${name,,}/choices.txt"
+    if [[ -n "${NUMERILLO_SAMPLE_HISTORY:-}" ]]; then
+        scripts/make-sample-history.py "$appdir/sys/pupils/${name,,}/history.txt" --seed "${#name}" >/dev/null
+    fi
 done
 
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "

@@ -213,19 +213,19 @@ void tst_DataFolders::pupilFolderRemovedWhileRunning_data()
 }
 
 // Made again with what the program holds: the name, the settings, the
-// choice and the answers not yet saved.
+// choice and the answers that could not be saved as they came.
 void tst_DataFolders::pupilFolderRemovedWhileRunning()
 {
     QFETCH(bool, removed);
     Program program;
     QVERIFY(program.start());
     const QString folder = program.dir.path(program.context().pupil.folder);
-    program.context().history.add(answer(6, 6));
     if (removed)
         QVERIFY(QDir(folder).removeRecursively());
     else
         for (const QString &file : QDir(folder).entryList(QDir::Files))
             QVERIFY(QFile::remove(folder + file));
+    program.context().history.add(answer(6, 6));
     program.quit();
     QVERIFY(program.recorder.messages.isEmpty());
     QCOMPARE(program.savedAnswers(), 1);
@@ -241,13 +241,13 @@ void tst_DataFolders::readOnlyPupilFolderKeepsTheAnswers()
     Program program;
     QVERIFY(program.start());
     const QString folder = program.dir.path(program.context().pupil.folder);
-    program.context().history.add(answer(6, 6));
     const QStringList files = QDir(folder).entryList(QDir::Files);
     for (const QString &file : files)
         QFile::setPermissions(folder + file, QFile::ReadOwner);
     setWritable(folder, false);
     {
         PermissionChecks checked;
+        program.context().history.add(answer(6, 6));
         QVERIFY(!program.windows->FStart->savePupil());
     }
     QCOMPARE(program.recorder.messages.size(), 3);

@@ -366,7 +366,7 @@ void tst_Pupils::removingThePupilPractising()
         QTest::mouseClick(control<QPushButton>(dialog, u"RemoveBtn"_s), Qt::LeftButton);
     });
     QCOMPARE(family.recorder.questions.size(), 1);
-    QVERIFY(family.recorder.questions.first().contains(u"The 5 answers of Anna"_s));
+    QVERIFY(family.recorder.questions.first().contains(u"The 6 answers of Anna"_s));
     QVERIFY(!family.dir.exists(u"sys/pupils/anna"_s));
     QCOMPARE(family.context().pupil.name, u"Ben"_s);
     QCOMPARE(family.ticked(), QStringList{u"5"_s});

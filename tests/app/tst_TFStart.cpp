@@ -494,7 +494,7 @@ void tst_TFStart::sessionEndSavesWithoutAMessageBox()
                                                   + QDir::toNativeSeparators(program.dir.path(u"sys/multable.ini"_s))));
     program.start_window()->saveForSessionEnd();
 
-    QCOMPARE(program.dir.read(u"sys/choices.txt"_s), QByteArray("3\r\n5\r\n"));
+    QCOMPARE(program.dir.read(program.pupilFile(u"choices.txt"_s)), QByteArray("3\r\n5\r\n"));
     QCOMPARE(program.recorder.messages, QStringList());
     QVERIFY(!program.start_window()->hasQuit());
 }

@@ -158,7 +158,7 @@ void tst_PupilList::removesOnlyThePupilsFiles()
     Folder folder;
     const AppDirFixture &dir = folder.dir;
     dir.write(u"sys/pupils/anna/multable.ini"_s, named(u"Anna"_s));
-    for (const char *file : {"multable.ini", "choices.txt", "history.txt", "history.txt.Ab12Cd", "drawing.png"})
+    for (const char *file : {"multable.ini", "choices.txt", "history.txt", "history.txt.numerillo-save-Ab12Cd", "drawing.png"})
         dir.write(u"sys/pupils/ben/"_s + QString::fromLatin1(file), file == QByteArrayView("multable.ini") ? named(u"Ben"_s) : "x");
     PupilList &list = folder.read();
     QVERIFY(list.remove(*list.find(u"Ben"_s)).failure.isEmpty());
