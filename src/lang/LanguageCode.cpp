@@ -55,6 +55,12 @@ Requested fromArguments(const QStringList &arguments)
     return requested;
 }
 
+QLocale locale(const QString &code)
+{
+    const QLocale language(code);
+    return language.language() == QLocale::C ? QLocale::system() : language;
+}
+
 QString languageFilePath(const DataPlace &place, const QString &code)
 {
     return place.readable(DataFiles::languageTexts(code));

@@ -33,6 +33,9 @@ struct Requested
 };
 Requested fromArguments(const QStringList &arguments);
 
+// The language's own number and date formats; the system's for "New".
+QLocale locale(const QString &code);
+
 // The files of a language are found without regard to letter case.
 QString languageFilePath(const DataPlace &place, const QString &code);
 QString helpPagePath(const DataPlace &place, const QString &code);

@@ -6,6 +6,7 @@
 #include "components/NamedChild.h"
 #include "files/DataFiles.h"
 #include "history/HistoryFile.h"
+#include "lang/LanguageCode.h"
 #include "pupils/ProgressExport.h"
 #include "pupils/PupilList.h"
 
@@ -28,12 +29,6 @@ enum Column { Name, Week, Accuracy, Multiplications, Divisions, LastDay, Columns
 
 const QStringList HeaderKeys = {u"vPupilCol"_s,    u"vWeekCol"_s,     u"vAccuracyCol"_s,
                                 u"vMultiplyCol"_s, u"vDivideCol"_s,   u"vLastDayCol"_s};
-
-QLocale localeOf(const QString &languageCode)
-{
-    const QLocale locale(languageCode);
-    return locale.language() == QLocale::C ? QLocale::system() : locale;
-}
 
 } // namespace
 
@@ -142,7 +137,7 @@ void TFOverview::summariseNext()
 void TFOverview::showRow(int row)
 {
     const PupilSummary &summary = m_summaries[row];
-    const QLocale locale = localeOf(context().LanguageCode);
+    const QLocale locale = LanguageCode::locale(context().LanguageCode);
     const int facts = Fact::Side * Fact::Side;
     QStringList cells(Columns);
     cells[Name] = summary.pupil.name;

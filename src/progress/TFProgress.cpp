@@ -11,6 +11,7 @@
 #include "files/DataFiles.h"
 #include "history/HistoryFile.h"
 #include "history/WeakFacts.h"
+#include "lang/LanguageCode.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,13 +30,6 @@ QLabel *heading(QWidget *parent, const QString &name)
     bold.setBold(true);
     label->setFont(bold);
     return label;
-}
-
-// The language's own number and date formats; the system's for "New".
-QLocale localeOf(const QString &languageCode)
-{
-    const QLocale locale(languageCode);
-    return locale.language() == QLocale::C ? QLocale::system() : locale;
 }
 
 } // namespace
@@ -151,7 +145,7 @@ void TFProgress::refresh()
 
 void TFProgress::applyTexts()
 {
-    const QLocale locale = localeOf(context().LanguageCode);
+    const QLocale locale = LanguageCode::locale(context().LanguageCode);
     FactGrid::Texts grid{text(u"vCellTip"_s), text(u"vCellNotSeenTip"_s),
                          {text(u"vNotSeenLbl"_s), text(u"vLearningLbl"_s), text(u"vShakyLbl"_s),
                           text(u"vKnownLbl"_s), text(u"vMasteredLbl"_s)},
