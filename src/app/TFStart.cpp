@@ -116,7 +116,7 @@ bool TFStart::FormCreate()
     if (!settings.exists()) {
         // No settings, no language: the system's tells the message's.
         const QString language = LanguageCode::atStartup(QString(), QLocale::system().language());
-        Messages::useLanguageFile(LanguageCode::languageFilePath(ctx.AppDir, language));
+        Messages::useLanguageFile(LanguageCode::languageFilePath(ctx.place, language));
         Messages::show(Messages::text(u"vSettingsMissingMsg"_s) + u'\n' + Messages::text(u"vReinstallMsg"_s));
         return false;
     }
