@@ -13,15 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void showAll(const QStringList &failures)
-{
-    for (const QString &failure : failures)
-        Messages::show(failure);
-}
-
-} // namespace
 
 CurrentPupil::CurrentPupil(AppContext &context, PupilList &pupils)
     : m_context(context)
@@ -32,14 +23,14 @@ CurrentPupil::CurrentPupil(AppContext &context, PupilList &pupils)
 bool CurrentPupil::prepareKeptFolder(bool withProgramPupils)
 {
     const KeptFolder::Outcome outcome = KeptFolder::makeFromDelivered(m_context.place, withProgramPupils);
-    showAll(outcome.failures);
+    Messages::showProblems(outcome.failures);
     return outcome.answersCopied;
 }
 
 void CurrentPupil::readPupils()
 {
     const QString firstName = CaptionTexts::load(m_context.languageFile(), u"FPupils"_s).text(u"vFirstPupilName"_s);
-    showAll(KeptFolder::movePupilIn(m_context.place, firstName).failures);
+    Messages::showProblems(KeptFolder::movePupilIn(m_context.place, firstName).failures);
     m_pupils.setFirstName(firstName);
     m_pupils.load();
 }
@@ -77,10 +68,12 @@ QStringList CurrentPupil::save(int operation, bool *answersSaved)
     values.range = ctx.multiplicators.isEmpty() ? ctx.settings.smallestMultiplicator : ctx.multiplicators.first();
     values.operation = operation;
     values.settings = ctx.settings;
-    QStringList failures = PupilFiles::write(ctx.place, ctx.pupil, ctx.chosenTables, values);
-    QString historyFailure;
+    QStringList failures;
+    for (const FileProblem &problem : PupilFiles::write(ctx.place, ctx.pupil, ctx.chosenTables, values))
+        failures << Messages::problemText(problem);
+    SafeFile::Result historyFailure = SafeFile::Result::Written;
     if (!ctx.history.save(&historyFailure)) {
-        failures << historyFailure;
+        failures << Messages::failureText(historyFailure, ctx.history.file());
         if (answersSaved)
             *answersSaved = false;
     }

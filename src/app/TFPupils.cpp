@@ -159,8 +159,8 @@ void TFPupils::AddBtnClick()
         return;
     }
     const PupilList::Change change = m_pupils.add(*name);
-    if (!change.failure.isEmpty())
-        Messages::show(change.failure);
+    if (change.failure)
+        Messages::show(Messages::problemText(*change.failure));
     NameEdit->clear();
     showPupils(change.pupil ? change.pupil->name : context().pupil.name);
     emit pupilsChanged();
@@ -175,8 +175,8 @@ void TFPupils::RenameBtnClick()
     if (!name)
         return;
     const PupilList::Change change = m_pupils.rename(*pupil, *name);
-    if (!change.failure.isEmpty())
-        Messages::show(change.failure);
+    if (change.failure)
+        Messages::show(Messages::problemText(*change.failure));
     NameEdit->clear();
     showPupils(change.pupil ? change.pupil->name : pupil->name);
     emit pupilsChanged();
@@ -192,8 +192,8 @@ void TFPupils::RemoveBtnClick()
     if (!Messages::ask(question))
         return;
     const PupilList::Change change = m_pupils.remove(*pupil);
-    if (!change.failure.isEmpty())
-        Messages::show(change.failure);
+    if (change.failure)
+        Messages::show(Messages::problemText(*change.failure));
     emit pupilRemoved(*pupil);
     showPupils(context().pupil.name);
     emit pupilsChanged();

@@ -88,6 +88,27 @@ void showCannotOpen(const QString &path)
     show(cannotOpenText(path));
 }
 
+QString problemText(const FileProblem &problem)
+{
+    switch (problem.kind) {
+    case FileProblem::Kind::CannotOpen:
+        break;
+    case FileProblem::Kind::CannotCreate:
+        return failureText(SafeFile::Result::CannotCreate, problem.path);
+    case FileProblem::Kind::CannotWrite:
+        return failureText(SafeFile::Result::CannotWrite, problem.path);
+    case FileProblem::Kind::CannotDelete:
+        return text(u"vCannotDeleteFileMsg"_s, QDir::toNativeSeparators(problem.path));
+    }
+    return cannotOpenText(problem.path);
+}
+
+void showProblems(const FileProblems &problems)
+{
+    for (const FileProblem &problem : problems)
+        show(problemText(problem));
+}
+
 QString cannotOpenText(const QString &path)
 {
     return text(u"vCannotOpenFileMsg"_s, QDir::toNativeSeparators(path));

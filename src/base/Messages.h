@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileProblem.h"
 #include "files/SafeFile.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ void useLanguageFile(const QString &path);
 QString text(const QString &key, const QString &named = {});
 // "Cannot create file %s" or "Unable to write to %s", as the write failed.
 QString failureText(SafeFile::Result result, const QString &path);
+// What a file problem is called: cannot open, create, write or delete it.
+QString problemText(const FileProblem &problem);
+// One message for each.
+void showProblems(const FileProblems &problems);
 // The system's default beep.
 void beep();
 

@@ -21,6 +21,7 @@ const QList<Message> &messages()
         {u"vCannotOpenFileMsg"_s, u"Cannot open file %s"_s},
         {u"vCannotCreateFileMsg"_s, u"Cannot create file %s"_s},
         {u"vUnableToWriteMsg"_s, u"Unable to write to %s"_s},
+        {u"vCannotDeleteFileMsg"_s, u"Cannot delete file %s"_s},
         {u"vNotAnIntegerMsg"_s, u"'%s' is not a valid integer value"_s},
         {u"vCantLocateFileMsg"_s, u"Can't locate file: %s"_s},
         {u"vSoundProblemMsg"_s, u"Sound problem..."_s},

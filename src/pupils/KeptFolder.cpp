@@ -24,12 +24,12 @@ const QString Staging = u"sys/pupils.new/"_s;
 // kept.
 struct Failures
 {
-    QStringList &messages;
+    FileProblems &problems;
     bool stop = false;
 
-    void tell(const QString &message, bool stops)
+    void tell(const FileProblem &problem, bool stops)
     {
-        messages << message;
+        problems << problem;
         stop = stop || stops;
     }
 };
@@ -44,31 +44,31 @@ void copyFile(const QString &from, const QString &to, Failures &failures)
         return;
     const std::optional<QByteArray> bytes = SafeFile::read(from);
     if (!bytes) {
-        failures.tell(u"Cannot open file %1"_s.arg(QDir::toNativeSeparators(from)), source.isFile());
+        failures.tell({FileProblem::Kind::CannotOpen, from}, source.isFile());
         return;
     }
     const SafeFile::Result written = SafeFile::write(to, *bytes);
     if (written != SafeFile::Result::Written)
-        failures.tell(SafeFile::failureText(written, to), true);
+        failures.tell(FileProblem::ofWrite(written, to), true);
 }
 
 // An interrupted start never leaves half of the pupils: sys/pupils/ appears
 // whole or not at all, and the next start begins again.
-bool makePupilsFolder(const DataPlace &place, QStringList &messages, const std::function<void(Failures &)> &fill)
+bool makePupilsFolder(const DataPlace &place, FileProblems &problems, const std::function<void(Failures &)> &fill)
 {
     const QString staging = place.writable(Staging);
     const QFileInfo left(QDir::cleanPath(staging));
     if (left.isDir() && !left.isSymLink())
         QDir(staging).removeRecursively();
     if (!QDir().mkpath(staging)) {
-        messages << SafeFile::failureText(SafeFile::Result::CannotCreate, staging);
+        problems << FileProblem{FileProblem::Kind::CannotCreate, staging};
         return false;
     }
-    Failures failures{messages};
+    Failures failures{problems};
     fill(failures);
     const QString pupils = place.writable(DataFiles::pupils());
     if (!failures.stop && !QDir().rename(QDir::cleanPath(staging), QDir::cleanPath(pupils)))
-        failures.tell(SafeFile::failureText(SafeFile::Result::CannotCreate, pupils), true);
+        failures.tell(FileProblem{FileProblem::Kind::CannotCreate, pupils}, true);
     if (!failures.stop)
         return true;
     QDir(staging).removeRecursively();
@@ -82,7 +82,7 @@ void copyPupils(const QString &from, const QString &to, Failures &failures)
         if (!PupilFolders::isValid(folder))
             continue;
         if (!QDir().mkpath(to + folder)) {
-            failures.tell(SafeFile::failureText(SafeFile::Result::CannotCreate, to + folder), true);
+            failures.tell(FileProblem{FileProblem::Kind::CannotCreate, to + folder}, true);
             continue;
         }
         for (const QString &file : WrittenFiles::pupilNames())
@@ -101,7 +101,7 @@ Outcome makeFromDelivered(const DataPlace &place, bool withPupils)
         return outcome;
     const QString sys = place.writable(DataFiles::sys());
     if (!QDir().mkpath(sys)) {
-        outcome.failures << SafeFile::failureText(SafeFile::Result::CannotCreate, sys);
+        outcome.failures << FileProblem{FileProblem::Kind::CannotCreate, sys};
         return outcome;
     }
     const QString deliveredSys = place.delivered() + DataFiles::sys();
@@ -134,11 +134,11 @@ Outcome movePupilIn(const DataPlace &place, const QString &firstName)
     makePupilsFolder(place, outcome.failures, [&](Failures &failures) {
         const Pupil first{firstName, Staging + PupilFolders::forName(firstName, {}) + u'/'};
         if (!QDir().mkpath(place.writable(first.folder))) {
-            failures.tell(SafeFile::failureText(SafeFile::Result::CannotCreate, place.writable(first.folder)), true);
+            failures.tell(FileProblem{FileProblem::Kind::CannotCreate, place.writable(first.folder)}, true);
             return;
         }
-        for (const QString &failure : PupilFiles::create(place, first))
-            failures.tell(failure, true);
+        for (const FileProblem &problem : PupilFiles::create(place, first))
+            failures.tell(problem, true);
 
         const QString old = DataFiles::singlePupil();
         const ProfileFile oldSettings(place.writable(DataFiles::settings()));
@@ -151,7 +151,7 @@ Outcome movePupilIn(const DataPlace &place, const QString &firstName)
         SettingsFile::write(settings, values, SettingsFile::Keys::Pupil);
         SettingsFile::copyOperation(oldSettings, settings);
         if (const SafeFile::Result written = settings.save(); written != SafeFile::Result::Written)
-            failures.tell(SafeFile::failureText(written, settings.path()), true);
+            failures.tell(FileProblem::ofWrite(written, settings.path()), true);
         copyFile(place.writable(DataFiles::choices(old)), place.writable(DataFiles::choices(first.folder)),
                  failures);
         copyFile(place.writable(DataFiles::history(old)), place.writable(DataFiles::history(first.folder)),

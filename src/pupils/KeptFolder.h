@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/DataPlace.h"
+#include "files/FileProblem.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,7 @@ namespace KeptFolder {
 
 struct Outcome
 {
-    QStringList failures; // the messages of the files that could not be read or made
+    FileProblems failures; // the files that could not be read or made
     bool answersCopied = false;
 };
 

@@ -43,8 +43,9 @@ int run(const QString &programFolder, const StartOptions &options, QTextStream &
         progress << ProgressExport::read(place, pupil, today);
     const SafeFile::Result written = ProgressExport::write(options.exportFile, progress);
     if (written != SafeFile::Result::Written) {
-        err << u"numerillo: "_s << SafeFile::failureText(written, QDir::toNativeSeparators(options.exportFile))
-            << u'\n';
+        const QString reason = written == SafeFile::Result::CannotCreate ? u"the file cannot be made"_s
+                                                                        : u"writing it failed"_s;
+        err << u"numerillo: cannot write %1: %2\n"_s.arg(QDir::toNativeSeparators(options.exportFile), reason);
         return 1;
     }
     return 0;

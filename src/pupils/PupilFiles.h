@@ -2,6 +2,7 @@
 
 #include "Pupil.h"
 #include "files/DataPlace.h"
+#include "files/FileProblem.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsFile.h"
 
@@ -21,12 +22,11 @@ void readSettings(const DataPlace &place, const Pupil &pupil, AppSettings &setti
 std::optional<QStringList> readChoice(const DataPlace &place, const Pupil &pupil);
 
 // Writes the choice of tables and the settings, making the pupil's folder
-// again when it has gone. Returns the messages of the files that could not
-// be written.
-QStringList write(const DataPlace &place, const Pupil &pupil, const QList<int> &tables,
+// again when it has gone. Returns the files that could not be written.
+FileProblems write(const DataPlace &place, const Pupil &pupil, const QList<int> &tables,
                   const SettingsFile::QuitValues &values);
 
 // The files of a new pupil: the name and an empty choice of tables.
-QStringList create(const DataPlace &place, const Pupil &pupil);
+FileProblems create(const DataPlace &place, const Pupil &pupil);
 
 } // namespace PupilFiles

@@ -52,7 +52,7 @@ PupilList::Change PupilList::storeName(const Pupil &pupil) const
     writeName(settings, pupil.name);
     const SafeFile::Result written = settings.save();
     if (written != SafeFile::Result::Written)
-        return {std::nullopt, SafeFile::failureText(written, settings.path())};
+        return {std::nullopt, FileProblem::ofWrite(written, settings.path())};
     return {pupil, {}};
 }
 
@@ -116,9 +116,9 @@ PupilList::Change PupilList::add(const QString &name)
     const QString folder = DataFiles::pupilFolder(PupilFolders::forName(name, taken));
     const QString path = m_place.writable(folder);
     if (!QDir().mkpath(path))
-        return {std::nullopt, SafeFile::failureText(SafeFile::Result::CannotCreate, path)};
+        return {std::nullopt, FileProblem{FileProblem::Kind::CannotCreate, path}};
     const Pupil pupil{name, folder};
-    const QStringList failures = PupilFiles::create(m_place, pupil);
+    const FileProblems failures = PupilFiles::create(m_place, pupil);
     if (!failures.isEmpty()) {
         for (const QString &file : WrittenFiles::pupilNames())
             QFile::remove(path + file);
@@ -142,10 +142,10 @@ PupilList::Change PupilList::remove(const Pupil &pupil)
         return {};
     const QString path = m_place.writable(pupil.folder);
     SafeFile::removeLeftovers(path);
-    QString failure;
+    std::optional<FileProblem> failure;
     for (const QString &file : WrittenFiles::pupilNames()) {
         if (QFileInfo::exists(path + file) && !QFile::remove(path + file))
-            failure = u"Cannot delete file %1"_s.arg(QDir::toNativeSeparators(path + file));
+            failure = FileProblem{FileProblem::Kind::CannotDelete, path + file};
     }
     // A folder that still holds files of the user's own stays; it is no
     // pupil's any more.

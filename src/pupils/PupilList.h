@@ -2,6 +2,7 @@
 
 #include "Pupil.h"
 #include "files/DataPlace.h"
+#include "files/FileProblem.h"
 #include "files/SafeFile.h"
 
 class ProfileFile;
@@ -39,12 +40,12 @@ public:
     // The pupil of that name, letter case aside.
     std::optional<Pupil> find(const QString &name) const;
 
-    // What a change left: the pupil made or renamed, or the message of the
-    // file that could not be written or removed.
+    // What a change left: the pupil made or renamed, or the file that could
+    // not be written or removed.
     struct Change
     {
         std::optional<Pupil> pupil;
-        QString failure;
+        std::optional<FileProblem> failure;
     };
     // Each takes a name that PupilName::check accepts; the list is read
     // again afterwards.

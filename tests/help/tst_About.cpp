@@ -24,7 +24,7 @@ public:
         dir.write(u"sys/fr.lng"_s, "[FAbout]\r\nvFAboutCaption=\xc0 propos de Numerillo\r\n"
                                    "vPurposeLbl=Apprendre les tables\r\nvVersionLbl=Version :\r\n"
                                    "vBuildLbl=Compilation :\r\nvNoticeLbl=Fait ici.\r\nvCloseBtn=&Fermer\r\n");
-        context.AppDir = dir.path();
+        context.place = DataPlace(dir.path());
         context.LanguageCode = u"en"_s;
     }
 

@@ -72,7 +72,7 @@ void tst_KeptFolder::firstPupilTakesTheLandedFolder()
     LandedFolder landed;
     const DataPlace place(landed.dir.path());
     const KeptFolder::Outcome outcome = KeptFolder::movePupilIn(place, u"Kind 1"_s);
-    QVERIFY2(outcome.failures.isEmpty(), qPrintable(outcome.failures.join(u'\n')));
+    QVERIFY2(outcome.failures.isEmpty(), qPrintable(outcome.failures.value(0).path));
 
     PupilList list(place);
     list.load();
@@ -142,7 +142,7 @@ void tst_KeptFolder::folderThatCannotBeWrittenStaysAsItWas()
     }
     QFile::setPermissions(landed.dir.path(u"sys"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!outcome.failures.isEmpty());
-    QVERIFY(outcome.failures.first().startsWith(u"Cannot create file "_s));
+    QCOMPARE(outcome.failures.first().kind, FileProblem::Kind::CannotCreate);
     QCOMPARE(QDir(landed.dir.path(u"sys"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     PupilList list(place);
     list.setFirstName(u"Pupil 1"_s);

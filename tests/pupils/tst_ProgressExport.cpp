@@ -140,7 +140,7 @@ void tst_ProgressExport::commandLine_data()
                                       << QStringList() << u"numerillo: there is no pupil called Zed\n"_s;
     QTest::newRow("a folder that is not there")
         << QStringList{u"--export-progress"_s, u"missing/out.csv"_s} << 1 << QStringList()
-        << u"numerillo: Cannot create file missing/out.csv\n"_s;
+        << u"numerillo: cannot write missing/out.csv: the file cannot be made\n"_s;
 }
 
 // No window opens and no file of the program changes.

@@ -109,7 +109,7 @@ void tst_PupilList::addRenameRemove()
     PupilList &list = folder.read();
 
     const PupilList::Change added = list.add(u"Ben"_s);
-    QVERIFY(added.failure.isEmpty());
+    QVERIFY(!added.failure);
     QCOMPARE(added.pupil->folder, u"sys/pupils/ben/"_s);
     QCOMPARE(dir.read(u"sys/pupils/ben/choices.txt"_s), QByteArray());
     QCOMPARE(list.names(), (QStringList{u"Anna"_s, u"Ben"_s}));
@@ -119,7 +119,7 @@ void tst_PupilList::addRenameRemove()
     QCOMPARE(list.names(), (QStringList{u"Annabel"_s, u"Ben"_s}));
     QVERIFY(dir.read(u"sys/pupils/anna/multable.ini"_s).contains("Timer1=9"));
 
-    QVERIFY(list.remove(*list.find(u"Ben"_s)).failure.isEmpty());
+    QVERIFY(!list.remove(*list.find(u"Ben"_s)).failure);
     QVERIFY(!dir.exists(u"sys/pupils/ben"_s));
     QCOMPARE(list.names(), QStringList{u"Annabel"_s});
 }
@@ -161,7 +161,7 @@ void tst_PupilList::removesOnlyThePupilsFiles()
     for (const char *file : {"multable.ini", "choices.txt", "history.txt", "history.txt.numerillo-save-Ab12Cd", "drawing.png"})
         dir.write(u"sys/pupils/ben/"_s + QString::fromLatin1(file), file == QByteArrayView("multable.ini") ? named(u"Ben"_s) : "x");
     PupilList &list = folder.read();
-    QVERIFY(list.remove(*list.find(u"Ben"_s)).failure.isEmpty());
+    QVERIFY(!list.remove(*list.find(u"Ben"_s)).failure);
     QCOMPARE(QDir(dir.path(u"sys/pupils/ben"_s)).entryList(QDir::Files), QStringList{u"drawing.png"_s});
     QCOMPARE(list.names(), QStringList{u"Anna"_s});
 }
@@ -195,7 +195,8 @@ void tst_PupilList::cannotAddInAReadOnlyFolder()
     }
     QFile::setPermissions(dir.path(u"sys/pupils"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!change.pupil);
-    QVERIFY(change.failure.startsWith(u"Cannot create file "_s));
+    QVERIFY(change.failure);
+    QCOMPARE(change.failure->kind, FileProblem::Kind::CannotCreate);
     QCOMPARE(list.names(), QStringList{u"Anna"_s});
 }
 
