@@ -78,7 +78,7 @@ void tst_TodayPractice::firstInKeyboardOrderOnceThereIsAHistory()
     QCOMPARE(start->focusWidget(), control<QPushButton>(start, u"BitBtn1"_s));
     QCOMPARE(control<QPushButton>(start, u"BitBtn2"_s)->nextInFocusChain(), today);
 
-    program.dir.write(DataFiles::history(), history());
+    program.dir.write(program.windows->context.pupil.folder + u"history.txt"_s, history());
     start->showAndActivate();
     QCOMPARE(start->focusWidget(), today);
     QCOMPARE(control<QPushButton>(start, u"BitBtn1"_s)->nextInFocusChain(), today);
@@ -92,7 +92,7 @@ void tst_TodayPractice::firstInKeyboardOrderOnceThereIsAHistory()
 void tst_TodayPractice::theSeriesToItsSummary()
 {
     DrillProgram program("[PRACTICE]\r\nQuestions=10\r\n", u"en"_s, DrillProgram::Shown::StartWindow);
-    program.dir.write(DataFiles::history(), history());
+    program.dir.write(program.windows->context.pupil.folder + u"history.txt"_s, history());
     TFStart *start = program.windows->FStart;
     start->showAndActivate();
     QCOMPARE(start->focusWidget(), todayButton(program));
@@ -153,7 +153,7 @@ void tst_TodayPractice::theSeriesToItsSummary()
     // Back in the start window; the answers are in the history.
     QVERIFY(!program.drill->isVisible());
     QVERIFY(start->isVisible());
-    QCOMPARE(HistoryFile::read(program.dir.path(DataFiles::history())).answers.size(), HistoryAnswers + SeriesLength);
+    QCOMPARE(HistoryFile::read(program.windows->context.historyFile()).answers.size(), HistoryAnswers + SeriesLength);
     // The next drill has generated questions again.
     QVERIFY(!program.find<PracticeStrip>(u"TodayStrip"_s)->isVisible());
 }
