@@ -41,7 +41,9 @@ for name in ${NUMERILLO_PUPILS:-}; do
     fi
 done
 
+# Keys reach the windows' shortcuts only under a window manager.
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
+    [[ -n '${NUMERILLO_KEYS:-}' ]] && { openbox >/dev/null 2>&1 & sleep 1; }
     '$appdir/numerillo' $arguments &
     pid=\$!
     sleep $wait_seconds
