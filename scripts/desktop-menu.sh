@@ -7,6 +7,10 @@
 #   scripts/desktop-menu.sh install [PROGRAM_FOLDER]   (default build)
 #   scripts/desktop-menu.sh uninstall
 # The program folder must hold the built numerillo and tools/numerillo-icons.
+#   scripts/desktop-menu.sh installed SHARE_FOLDER ICONS_TOOL
+# writes the same entry and icons for the installed program (numerillo on the
+# PATH) into SHARE_FOLDER/applications and SHARE_FOLDER/icons/hicolor, for the
+# build's install rules.
 set -euo pipefail
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}"
@@ -54,6 +58,36 @@ exec_value() {
     string_value "\"$quoted\""
 }
 
+# The desktop entry with the Exec line $1 and the TryExec line $2, both
+# already escaped.
+entry() {
+    cat <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Numerillo
+Comment=Practise the multiplication tables from 1 to 12
+Comment[de]=Übe das Einmaleins von 1 bis 12
+Comment[es]=Practica las tablas de multiplicar del 1 al 12
+Comment[fr]=Entraîne-toi aux tables de multiplication de 1 à 12
+Comment[it]=Esercitati con le tabelline dall'1 al 12
+Comment[nl]=Oefen de tafels van vermenigvuldiging van 1 tot 12
+Exec=$1
+TryExec=$2
+Icon=numerillo
+Terminal=false
+Categories=Education;Math;
+Keywords=multiplication;times tables;division;arithmetic;worksheet;
+ENTRY
+}
+
+# The files of an installed program, whose entry runs numerillo from the PATH.
+installed() {
+    local share=$1 icons=$2
+    mkdir -p -- "$share/applications"
+    entry numerillo numerillo > "$share/applications/numerillo.desktop"
+    "$icons" "$share/icons/hicolor"
+}
+
 install() {
     local folder program icons
     folder=$(cd "${1:-build}" && pwd)
@@ -68,23 +102,10 @@ install() {
     staging=$(mktemp -d)
     trap 'rm -rf "$staging"' EXIT
     "$icons" "$staging/hicolor"
-    cat > "$staging/numerillo.desktop" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Numerillo
-Comment=Practise the multiplication tables from 1 to 12
-Comment[de]=Übe das Einmaleins von 1 bis 12
-Comment[es]=Practica las tablas de multiplicar del 1 al 12
-Comment[fr]=Entraîne-toi aux tables de multiplication de 1 à 12
-Comment[it]=Esercitati con le tabelline dall'1 al 12
-Comment[nl]=Oefen de tafels van vermenigvuldiging van 1 tot 12
-Exec=$(exec_value "$program")
-TryExec=$(string_value "$program")
-Path=$(string_value "$folder")
-Icon=numerillo
-Terminal=false
-Categories=Education;Math;
-ENTRY
+    {
+        entry "$(exec_value "$program")" "$(string_value "$program")"
+        echo "Path=$(string_value "$folder")"
+    } > "$staging/numerillo.desktop"
 
     # The record notes itself first, so that a failed install is undone too.
     notes="$staging/made"
@@ -103,5 +124,7 @@ ENTRY
 case "${1:-}" in
     install) install "${2:-build}" ;;
     uninstall) uninstall ;;
-    *) echo "usage: scripts/desktop-menu.sh install [PROGRAM_FOLDER] | uninstall" >&2; exit 2 ;;
+    installed) [[ $# -eq 3 ]] || { echo "usage: scripts/desktop-menu.sh installed SHARE_FOLDER ICONS_TOOL" >&2; exit 2; }
+               installed "$2" "$3" ;;
+    *) echo "usage: scripts/desktop-menu.sh install [PROGRAM_FOLDER] | uninstall | installed SHARE_FOLDER ICONS_TOOL" >&2; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 #include "WindowSet.h"
 #include "components/Artwork.h"
 #include "components/ProgramStyle.h"
+#include "files/ProgramModule.h"
 #include "lang/LanguageCode.h"
 #include "report/LoadedPrintOutput.h"
 #include "report/PrintSystem.h"
@@ -116,9 +117,9 @@ int main(int argc, char *argv[])
     // The program ends only through the start window's quit steps.
     application.setQuitOnLastWindowClosed(false);
 
-    LoadedAudioDevice audio(QCoreApplication::applicationDirPath() + u"/numerillo-audio"_s);
+    LoadedAudioDevice audio(ProgramModule::path(QCoreApplication::applicationDirPath(), u"numerillo-audio"_s));
     AudioSystem::install(&audio);
-    LoadedPrintOutput printing(QCoreApplication::applicationDirPath() + u"/numerillo-print"_s);
+    LoadedPrintOutput printing(ProgramModule::path(QCoreApplication::applicationDirPath(), u"numerillo-print"_s));
     PrintSystem::install(&printing);
 
     WindowSet windows(QCoreApplication::applicationDirPath(), *options.options);
