@@ -104,7 +104,9 @@ mkdir -m 700 "$home/.run"
 printf 'pcm.!default { type null }\n' > "$home/.asoundrc"
 chmod -R a-w "$root"
 as_user=()
-[[ $(id -u) -eq 0 ]] && as_user=(setpriv --inh-caps=-all --bounding-set=-all)
+if [[ $(id -u) -eq 0 ]] && setpriv --inh-caps=-all --bounding-set=-all true 2>/dev/null; then
+    as_user=(setpriv --inh-caps=-all --bounding-set=-all)
+fi
 run() {
     (cd "$work/cwd" && env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_DATA_HOME="$home/.local/share" \
         XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/.run" \
