@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Numerillo needs on Debian 12: what it takes to build and run
-# the program, and with --tests what its tests need too. Quiet when all is
-# already there; safe to run again.
+# the program, with --tests what its tests need too, and with --package what
+# building its Debian package needs. Quiet when all is already there; safe to
+# run again.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev imagemagick alsa-utils
                openbox x11-utils desktop-file-utils xdotool
                poppler-utils python3 qt6-base-private-dev)
+fi
+if [[ "${1:-}" == "--package" ]]; then
+    packages+=(dpkg-dev debhelper fakeroot)
 fi
 
 missing=()
