@@ -108,6 +108,8 @@ public:
     void endReveal();
     // The reset button: fresh counters and a new question.
     void reset();
+    // Fresh counters and mark; the next question posed is the first.
+    void resetCounters();
     // The pupil typed or clicked something for the question on screen.
     void notePupilActive();
 
@@ -176,7 +178,6 @@ private:
     void releaseHeldTimeUps();
     void reveal();
     void completeRecording();
-    void resetCounters();
     void start();
     void setSwitch(bool on);
     void ChronoOn();

@@ -1,5 +1,6 @@
 #include "DrillSpeech.h"
 
+#include "PracticeStrip.h"
 #include "TFCalculatorUi.h"
 #include "components/SpokenNotice.h"
 #include "lang/CaptionTexts.h"
@@ -85,7 +86,7 @@ DrillSpeech::DrillSpeech(TFCalculatorUi &ui, DrillSession &session, const Captio
 
 void DrillSpeech::sayScore()
 {
-    m_notice->say(m_phrases.score(m_session.score()));
+    m_notice->say(m_series ? m_ui.TodayStrip->accessibleDescription() : m_phrases.score(m_session.score()));
 }
 
 void DrillSpeech::describe()

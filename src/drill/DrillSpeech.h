@@ -21,7 +21,10 @@ class DrillSpeech : public QObject
 public:
     DrillSpeech(TFCalculatorUi &ui, DrillSession &session, const CaptionTexts &texts, QWidget *window);
 
+    // The counters and the mark; during today's series how far the pupil
+    // is instead, as the strip of steps says it.
     void sayScore();
+    void showSeries(bool running) { m_series = running; }
     // The language changed: the descriptions take the new texts.
     void describe();
 
@@ -37,4 +40,5 @@ private:
     // A verdict waits for the question that follows it, to be said with it.
     QString m_pending;
     QTimer m_alone;
+    bool m_series = false;
 };

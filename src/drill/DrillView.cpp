@@ -92,11 +92,20 @@ void DrillView::showScore()
     const DrillSession::Score score = m_session.score();
     m_ui.Label8->setText(QString::number(score.operations));
     m_ui.Label10->setText(QString::number(score.errors));
-    m_ui.Label9->setVisible(score.errorsShown);
-    m_ui.Label10->setVisible(score.errorsShown);
     m_ui.Label11->setText(score.mark + u' ' + m_texts.text(u"vAverageCalc"_s));
-    m_ui.Label22->setVisible(score.markShown);
-    m_ui.Label11->setVisible(score.markShown);
+    const bool counted = !m_series;
+    for (QWidget *shown : std::initializer_list<QWidget *>{m_ui.Label24, m_ui.Label7, m_ui.Label8, m_ui.BitBtn3})
+        shown->setVisible(counted);
+    m_ui.Label9->setVisible(counted && score.errorsShown);
+    m_ui.Label10->setVisible(counted && score.errorsShown);
+    m_ui.Label22->setVisible(counted && score.markShown);
+    m_ui.Label11->setVisible(counted && score.markShown);
+}
+
+void DrillView::showSeries(bool running)
+{
+    m_series = running;
+    showScore();
 }
 
 void DrillView::showMoment(DrillSession::Moment moment)

@@ -26,6 +26,9 @@ public:
     // mental mode, else the answer box.
     void restoreFocus();
     void showScore();
+    // During today's series the pupil sees its steps, not a score: the
+    // counters, the mark and the reset button that clears them are hidden.
+    void showSeries(bool running);
     void showMoment(DrillSession::Moment moment);
     void showRecordCaption();
     // What a screen reader says for the check mark and the cross.
@@ -42,4 +45,5 @@ private:
     const CaptionTexts &m_texts;
     const AppSettings &m_settings;
     VerdictLine m_verdict;
+    bool m_series = false;
 };

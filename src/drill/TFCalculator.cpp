@@ -100,13 +100,25 @@ void TFCalculator::Timer2Timer()
 void TFCalculator::beginTodaysPractice()
 {
     m_today->begin();
-    ui.TodayStrip->setVisible(m_today->isRunning());
+    if (m_today->isRunning())
+        showSeries(true);
+}
+
+// The strip of steps in place of the score while the series runs. After
+// it the counters start afresh: an ordinary drill's mark is its own.
+void TFCalculator::showSeries(bool running)
+{
+    ui.TodayStrip->setVisible(running);
+    m_view->showSeries(running);
+    m_speech->showSeries(running);
+    if (!running)
+        m_session.resetCounters();
 }
 
 // The series is over: its summary, then back to the start window.
 void TFCalculator::showTodaySummary(const PracticeSummary &summary)
 {
-    ui.TodayStrip->hide();
+    showSeries(false);
     m_summary->showSummary(summary);
     m_summary->exec();
     accept();
@@ -172,8 +184,10 @@ void TFCalculator::FormClose()
 {
     if (!ui.Panel14->isHidden())
         BitBtn4Click();
-    m_today->stop();
-    ui.TodayStrip->hide();
+    if (m_today->isRunning()) {
+        m_today->stop();
+        showSeries(false);
+    }
     m_session.leave();
     HistorySaving::save(context().history);
 }

@@ -122,6 +122,7 @@ private:
     void activateOnce();
     QPixmap picture(const QString &relative) const;
     void loadTextures();
+    void showSeries(bool running);
     void showTodaySummary(const PracticeSummary &summary);
 
     TFCalculatorUi ui;

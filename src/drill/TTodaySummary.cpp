@@ -114,12 +114,16 @@ void TTodaySummary::FormShow()
     fitToWidth(380);
 }
 
-// One page for each table mastered today, in a preview that prints or saves.
+// One page for each table mastered today, in a preview that prints or saves,
+// with the pupil's name; the name the program gave the first pupil is no
+// one's, so that certificate has a line to write the name on.
 void TTodaySummary::CertificateBtnClick()
 {
+    const QString placeholder = CaptionTexts::load(context().languageFile(), u"FPupils"_s).text(u"vFirstPupilName"_s);
+    const QString pupil = context().pupil.name == placeholder ? QString() : context().pupil.name;
     QList<ReportPage> pages;
     for (const int table : m_summary.tablesMastered)
-        pages << CertificatePage::make(texts(), {QString(), table, m_summary.day, context().LanguageCode});
+        pages << CertificatePage::make(texts(), {pupil, table, m_summary.day, context().LanguageCode});
     WorksheetOutput(CaptionTexts::load(context().languageFile(), u"PrintDlg"_s))
         .preview(pages, text(u"vCertificateTitle"_s), true);
 }

@@ -26,7 +26,7 @@ void TodayPractice::begin(QDate day)
     m_day = day;
     m_before = m_context.history.answers();
     const PracticeRequest request{m_context.chosenTables, day,
-                                  PracticePlan::lengthOf(m_context.settings.practiceLength), QString()};
+                                  PracticePlan::lengthOf(m_context.settings.practiceLength), m_context.pupil.name};
     m_questions.setSeries(PracticeSeries(PracticePlan::choose(m_before, request),
                                          PracticePlan::seed(request.pupil, day)));
     m_running = true;

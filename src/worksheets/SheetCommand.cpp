@@ -149,7 +149,7 @@ struct SheetMaking
         SettingsFile::read(ProfileFile(place.writable(DataFiles::pupilSettings(pupil.folder))), saved, background,
                            SettingsFile::Keys::Pupil);
         const PracticeRequest practice{tables, command.date.value_or(QDate::currentDate()),
-                                       PracticePlan::lengthOf(saved.practiceLength), QString()};
+                                       PracticePlan::lengthOf(saved.practiceLength), pupil.name};
         const QList<Fact> series = PracticePlan::choose(
             HistoryFile::read(place.writable(DataFiles::history(pupil.folder))).answers, practice);
         return writePages(worksheets.makeToday(texts, options(), series, language).pages(), command.pdfPath, path,
@@ -205,7 +205,11 @@ int run(const QString &programFolder, const QStringList &arguments, QTextStream 
     } else if (pupils.pupils().size() == 1) {
         whose << pupils.pupils().first();
     } else if (command.sheet == WorksheetKind::WeakFacts || command.sheet == WorksheetKind::Today) {
-        err << u"numerillo: there are several pupils: name one with --pupil, or all of them with --pupil all\n"_s;
+        // A day's series is one pupil's.
+        err << (pupils.pupils().isEmpty()                 ? u"numerillo: there is no pupil yet\n"_s
+                : command.sheet == WorksheetKind::Today ? u"numerillo: there are several pupils: name one with --pupil\n"_s
+                                                         : u"numerillo: there are several pupils: name one with --pupil, "
+                                                           "or all of them with --pupil all\n"_s);
         return BadArgument;
     }
 

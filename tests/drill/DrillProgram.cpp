@@ -37,23 +37,35 @@ QByteArray languageFile(const QString &division)
              "[FTodaySummary]\r\nvTodayRightsLbl=%1 right out of %2\r\nvTodayKnownLbl=%1 known\r\n"
              "vTodayMasteredLbl=%1 mastered\r\nvTodayReviewsLbl=%1 reviews tomorrow\r\n"
              "vTodayOneReviewLbl=1 review tomorrow\r\nvTodayNoReviewLbl=No review tomorrow\r\n"
-             "vTodayTableLbl=Table of %1 mastered\r\nvCertificateBtn=&Certificate\r\nvCloseBtn=Cl&ose\r\n";
+             "vTodayTableLbl=Table of %1 mastered\r\nvCertificateBtn=&Certificate\r\nvCloseBtn=Cl&ose\r\n"
+             "vCertificateTitle=Certificate\r\nvCertificateAwardedLbl=This certificate is awarded to\r\n"
+             "vCertificateTableLbl=for mastering the table of\r\n"
+             "[FPupils]\r\nvFirstPupilName=Pupil 1\r\n";
 }
 
 } // namespace
 
-DrillProgram::DrillProgram(const QByteArray &extraSettings, const QString &language, Shown shown)
+DrillProgram::DrillProgram(const QByteArray &extraSettings, const QString &language, Shown shown,
+                           const QStringList &pupils)
 {
     // The first of two equal keys counts.
-    dir.write(u"sys/multable.ini"_s, extraSettings + "[GLOBAL]\r\nLanguage=" + language.toLatin1()
-                                         + "\r\nRange=1\r\nOperation=0\r\n[CHRONO]\r\nTimer1=3\r\nTimer2=1\r\n"
-                                           "Jauge=1\r\n[SON]\r\nBouton=0\r\n");
+    const QByteArray settings = extraSettings + "[GLOBAL]\r\nLanguage=" + language.toLatin1()
+                                + "\r\nRange=1\r\nOperation=0\r\n[CHRONO]\r\nTimer1=3\r\nTimer2=1\r\n"
+                                  "Jauge=1\r\n[SON]\r\nBouton=0\r\n";
+    dir.write(u"sys/multable.ini"_s, settings);
     dir.write(u"sys/choices.txt"_s, "3\r\n7\r\n");
+    for (const QString &pupil : pupils) {
+        const QString folder = u"sys/pupils/"_s + pupil.toLower().replace(u' ', u'-') + u'/';
+        dir.write(folder + u"multable.ini"_s, "[PUPIL]\r\nName=" + pupil.toLatin1() + "\r\n" + settings);
+        dir.write(folder + u"choices.txt"_s, "3\r\n7\r\n");
+    }
     dir.write(u"sys/en.lng"_s, languageFile(u"en"_s));
     dir.write(u"sys/enOpSel.txt"_s, "Multiply\r\nDivide\r\nAlternate\r\nRandom\r\n");
     dir.write(u"sys/fr.lng"_s, languageFile(u"fr"_s));
     dir.write(u"sys/frOpSel.txt"_s, "Multiplier\r\nDiviser\r\nAlterner\r\nHasard\r\n");
-    windows = std::make_unique<WindowSet>(dir.path());
+    StartOptions options;
+    options.pupil = pupils.value(0);
+    windows = std::make_unique<WindowSet>(dir.path(), options);
     if (shown == Shown::StartWindow) {
         if (!windows->create(WindowSet::DrillWindow | WindowSet::ProgressWindow))
             qFatal("The program did not start");

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -26,8 +27,11 @@ public:
     enum class Shown { Drill, StartWindow };
 
     // extraSettings: more lines for the settings file, with their sections.
+    // pupils: each gets a folder of their own with these settings and
+    // tables; the first practises. Without, the one pupil of a folder from
+    // before there were pupils.
     explicit DrillProgram(const QByteArray &extraSettings = {}, const QString &language = QStringLiteral("en"),
-                          Shown shown = Shown::Drill);
+                          Shown shown = Shown::Drill, const QStringList &pupils = {});
 
     template<typename Control>
     Control *find(const QString &name) const { return control<Control>(drill, name); }

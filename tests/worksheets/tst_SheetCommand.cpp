@@ -372,6 +372,17 @@ void tst_SheetCommand::choosesThePupil_data()
     QTest::newRow("an unknown pupil")
         << QStringList{u"--sheet"_s, u"weak"_s, u"--pupil"_s, u"Zed"_s} << 2
         << u"numerillo: there is no pupil called Zed\n"_s;
+    QTest::newRow("today of the named pupil")
+        << QStringList{u"--sheet"_s, u"today"_s, u"--pupil"_s, u"ben"_s} << 0 << u"Chosen for you"_s;
+    QTest::newRow("today of nobody")
+        << QStringList{u"--sheet"_s, u"today"_s} << 2 << u"numerillo: there are several pupils: name one with --pupil\n"_s;
+    QTest::newRow("today of an unknown pupil")
+        << QStringList{u"--sheet"_s, u"today"_s, u"--pupil"_s, u"Zed"_s} << 2
+        << u"numerillo: there is no pupil called Zed\n"_s;
+    // EMPTY: a data folder whose pupils' folders are all gone.
+    QTest::newRow("today where there is no pupil")
+        << QStringList{u"--sheet"_s, u"today"_s, u"--tables"_s, u"2"_s, u"--data"_s, u"EMPTY"_s} << 2
+        << u"numerillo: there is no pupil yet\n"_s;
     QTest::newRow("random of nobody needs the tables")
         << QStringList{u"--sheet"_s, u"random"_s, u"--tables"_s, u"6"_s} << 0 << u"Tables: 6 *"_s;
 }
@@ -389,6 +400,9 @@ void tst_SheetCommand::choosesThePupil()
     program.dir.write(u"sys/pupils/anna/history.txt"_s, weakSevens());
     program.dir.write(u"sys/pupils/ben/multable.ini"_s, "[PUPIL]\r\nName=Ben\r\n");
     program.dir.write(u"sys/pupils/ben/choices.txt"_s, "2\r\n");
+    QVERIFY(QDir().mkpath(program.dir.path(u"empty/sys/pupils"_s)));
+    program.dir.write(u"empty/sys/multable.ini"_s, Settings);
+    arguments.replaceInStrings(u"EMPTY"_s, program.dir.path(u"empty"_s));
     const Run run = program.run(QStringList{u"--pdf"_s, program.pdf()} + arguments);
     QCOMPARE(run.status, status);
     if (status != 0) {
@@ -787,10 +801,13 @@ void tst_SheetCommand::writesTodaysPractice_data()
                                                           << QDate::currentDate() << 10;
     QTest::newRow("a day and tables given")
         << QStringList{u"--date"_s, u"2026-03-14"_s, u"--tables"_s, u"7"_s} << QList<int>{7} << QDate(2026, 3, 14) << 10;
+    QTest::newRow("the one pupil named")
+        << QStringList{u"--date"_s, u"2026-03-14"_s, u"--pupil"_s, u"mia"_s} << QList<int>{4, 9} << QDate(2026, 3, 14)
+        << 10;
 }
 
-// The questions the drill would pose that day, in its order, down the
-// columns; the history is only read.
+// The questions the drill would pose the pupil that day, in its order, down
+// the columns; the history is only read.
 void tst_SheetCommand::writesTodaysPractice()
 {
     QFETCH(QStringList, arguments);
@@ -798,7 +815,7 @@ void tst_SheetCommand::writesTodaysPractice()
     QFETCH(QDate, day);
     QFETCH(int, length);
     const Program program;
-    program.dir.write(u"sys/multable.ini"_s, Settings + "[PRACTICE]\r\nQuestions=10\r\n");
+    program.dir.write(u"sys/multable.ini"_s, Settings + "[PRACTICE]\r\nQuestions=10\r\n[PUPIL]\r\nName=Mia\r\n");
     const QByteArray history = sevensOfYesterday(day);
     program.dir.write(DataFiles::history(), history);
     const Run run = program.run(QStringList{u"--pdf"_s, program.pdf(), u"--sheet"_s, u"today"_s} + arguments);
@@ -806,7 +823,7 @@ void tst_SheetCommand::writesTodaysPractice()
     QCOMPARE(program.dir.read(DataFiles::history()), history);
 
     const QList<Fact> series = PracticePlan::choose(HistoryFile::read(program.dir.path(DataFiles::history())).answers,
-                                                    {tables, day, length, QString()});
+                                                    {tables, day, length, u"Mia"_s});
     QCOMPARE(series.size(), length);
     const qsizetype rows = (series.size() + 2) / 3;
     QStringList rowByRow;
