@@ -35,6 +35,8 @@ fi
 for name in ${NUMERILLO_PUPILS:-}; do
     mkdir -p "$appdir/sys/pupils/${name,,}"
     printf '[PUPIL]\r\nName=%s\r\n' "$name" > "$appdir/sys/pupils/${name,,}/multable.ini"
+    # The pupil's ticked tables: those given, else none.
+    : > "$appdir/sys/pupils/${name,,}/choices.txt"
     [[ -n "${NUMERILLO_CHOICES:-}" ]] && printf '%s\r\n' $NUMERILLO_CHOICES > "$appdir/sys/pupils/${name,,}/choices.txt"
     if [[ -n "${NUMERILLO_SAMPLE_HISTORY:-}" ]]; then
         scripts/make-sample-history.py "$appdir/sys/pupils/${name,,}/history.txt" --seed "${#name}" >/dev/null
@@ -50,6 +52,8 @@ xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
     for key in ${NUMERILLO_KEYS:-}; do xdotool key \$key; sleep 0.5; done
     [[ -n '${NUMERILLO_KEYS:-}' ]] && sleep 1
     import -window root '$out'
-    kill \$pid 2>/dev/null || true
+    # The program saves as it ends; its folder goes only after that.
+    kill \$pid 2>/dev/null && wait \$pid
+    true
 "
 echo "$out"

@@ -9,7 +9,6 @@
 #include "pupils/PupilList.h"
 #include "settings/WrittenFiles.h"
 
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +51,7 @@ QStringList CurrentPupil::take(const Pupil &pupil)
     PupilFiles::readSettings(m_context.place, pupil, m_context.settings);
     if (const auto lines = PupilFiles::readChoice(m_context.place, pupil))
         return *lines;
-    Messages::show(u"Cannot open file %1"_s.arg(QDir::toNativeSeparators(m_context.choiceFile())));
+    Messages::showCannotOpen(m_context.choiceFile());
     return {};
 }
 

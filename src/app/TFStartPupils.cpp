@@ -22,7 +22,7 @@ bool TFStart::choosePupilAtStart()
     const std::optional<Pupil> pupil = m_current.atStart(m_startPupil);
     if (!pupil && !m_startPupil.isEmpty()) {
         m_unknownPupil = m_startPupil;
-        Messages::show(u"There is no pupil called %1."_s.arg(m_startPupil));
+        Messages::show(Messages::text(u"vNoSuchPupilMsg"_s, m_startPupil));
         return false;
     }
     if (pupil)

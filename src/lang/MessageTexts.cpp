@@ -31,6 +31,7 @@ const QList<Message> &messages()
         {u"vSequenceHasBeenResetMsg"_s, u"This sequence has been reset to sound defaults."_s},
         {u"vUnstorableNameMsg"_s, u"The name of the file %s holds characters that a sound set can't keep."_s},
         {u"vRenameFileMsg"_s, u"Please rename the file, or move it to a folder whose name has none of them."_s},
+        {u"vNoSuchPupilMsg"_s, u"There is no pupil called %s."_s},
     };
     return all;
 }

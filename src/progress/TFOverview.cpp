@@ -4,6 +4,8 @@
 #include "base/Messages.h"
 #include "components/ButtonFit.h"
 #include "components/NamedChild.h"
+#include "components/ScreenCentre.h"
+#include "facts/Limits.h"
 #include "files/DataFiles.h"
 #include "history/HistoryFile.h"
 #include "lang/LanguageCode.h"
@@ -16,7 +18,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,6 +31,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum Column { Name, Week, Accuracy, Multiplications, Divisions, LastDay, Columns };
+
+constexpr int MinimumHeight = 360;
+
+// A heading on two lines, broken at the space that leaves its longer line
+// shortest: the figures below are narrow, and the table then fits small
+// screens and large text.
+QString onTwoLines(const QString &heading, const QFontMetrics &metrics)
+{
+    QString lines = heading;
+    int widest = metrics.horizontalAdvance(heading);
+    for (qsizetype space = heading.indexOf(u' '); space >= 0; space = heading.indexOf(u' ', space + 1)) {
+        const int longer
+            = std::max(metrics.horizontalAdvance(heading.left(space)), metrics.horizontalAdvance(heading.mid(space + 1)));
+        if (longer < widest) {
+            widest = longer;
+            lines = heading.left(space) + u'\n' + heading.mid(space + 1);
+        }
+    }
+    return lines;
+}
 
 const QStringList HeaderKeys = {u"vPupilCol"_s,    u"vWeekCol"_s,     u"vAccuracyCol"_s,
                                 u"vMultiplyCol"_s, u"vDivideCol"_s,   u"vLastDayCol"_s};
@@ -47,8 +72,10 @@ TFOverview::TFOverview(AppContext &context, PupilList &pupils)
     OverviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     OverviewTable->setTabKeyNavigation(false);
     OverviewTable->verticalHeader()->hide();
+    // The names take the room the figures leave: a stretched last section
+    // would keep the header's default width and could reach past the view.
     OverviewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    OverviewTable->horizontalHeader()->setStretchLastSection(true);
+    OverviewTable->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
     for (QPushButton *button : {OpenBtn, ExportBtn})
         button->setAutoDefault(false);
     CloseBtn->setDefault(true);
@@ -79,9 +106,12 @@ void TFOverview::LoadCaptions()
 
 void TFOverview::applyTexts()
 {
+    // The header measures its labels in bold.
+    QFont bold = OverviewTable->horizontalHeader()->font();
+    bold.setBold(true);
     QStringList headers;
     for (const QString &key : HeaderKeys)
-        headers << text(key);
+        headers << onTwoLines(text(key), QFontMetrics(bold));
     OverviewTable->setHorizontalHeaderLabels(headers);
     OverviewTable->setAccessibleName(text(u"vFOverviewCaption"_s));
     OpenBtn->setText(text(u"vOpenBtn"_s));
@@ -109,7 +139,7 @@ void TFOverview::FormShow()
     }
     OverviewTable->setCurrentCell(0, 0);
     OverviewTable->setFocus();
-    resize(std::max(width(), 640), std::max(height(), 360));
+    fitToContents();
     m_next->start();
 }
 
@@ -134,14 +164,13 @@ void TFOverview::summariseNext()
     showRow(int(row));
 }
 
-void TFOverview::showRow(int row)
+QStringList TFOverview::rowTexts(const PupilSummary &summary, bool summarised) const
 {
-    const PupilSummary &summary = m_summaries[row];
     const QLocale locale = LanguageCode::locale(context().LanguageCode);
     const int facts = Fact::Side * Fact::Side;
     QStringList cells(Columns);
     cells[Name] = summary.pupil.name;
-    if (m_summarised[row]) {
+    if (summarised) {
         cells[Week] = locale.toString(summary.answersThisWeek);
         cells[Accuracy] = summary.answers > 0 ? text(u"vPercent"_s).arg(locale.toString(summary.accuracy)) : u"\u2013"_s;
         cells[Multiplications] = text(u"vOfFacts"_s).arg(locale.toString(summary.masteredMultiplications),
@@ -150,12 +179,59 @@ void TFOverview::showRow(int row)
         cells[LastDay] = summary.lastDay.isValid() ? locale.toString(summary.lastDay, QLocale::ShortFormat)
                                                    : text(u"vNeverLbl"_s);
     }
+    return cells;
+}
+
+void TFOverview::showRow(int row)
+{
+    const QStringList cells = rowTexts(m_summaries[row], m_summarised[row]);
     for (int column = 0; column < Columns; ++column) {
         auto *item = new QTableWidgetItem(cells[column]);
         if (column != Name)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         OverviewTable->setItem(row, column, item);
     }
+}
+
+// The width a cell takes to show the text whole.
+int TFOverview::cellWidth(const QString &shown) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(OverviewTable);
+    option.widget = OverviewTable;
+    option.font = OverviewTable->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = shown;
+    return OverviewTable->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), OverviewTable).width();
+}
+
+// Wide enough for every heading and every text a column can show, the
+// figures at their widest, so that no column is cut once the figures come;
+// within the screen.
+void TFOverview::fitToContents()
+{
+    PupilSummary widest;
+    widest.answersThisWeek = Limits::MaxHistoryAnswers;
+    widest.answers = Limits::MaxHistoryAnswers;
+    widest.accuracy = 100;
+    widest.masteredMultiplications = widest.masteredDivisions = Fact::Side * Fact::Side;
+    widest.lastDay = QDate(QDate::currentDate().year(), 12, 28);
+    QList<QStringList> shown = {rowTexts(widest, true), rowTexts(PupilSummary(), true)};
+    for (const PupilSummary &summary : std::as_const(m_summaries))
+        shown << rowTexts(summary, false);
+    int columns = 0;
+    for (int column = 0; column < Columns; ++column) {
+        int room = OverviewTable->horizontalHeader()->sectionSizeHint(column);
+        for (const QStringList &texts : std::as_const(shown))
+            room = std::max(room, cellWidth(texts[column]));
+        columns += room;
+    }
+    // Room for the scroll bar that a long class needs.
+    const QMargins margins = layout()->contentsMargins();
+    const int table = columns + 2 * OverviewTable->frameWidth() + OverviewTable->verticalScrollBar()->sizeHint().width();
+    const int wanted = std::max(table + margins.left() + margins.right(), layout()->minimumSize().width());
+    const QSize room = ScreenCentre::room(this);
+    resize(std::min(std::max(width(), wanted), room.width()), std::min(std::max(height(), MinimumHeight), room.height()));
 }
 
 // Enter in the list has opened the pupil's progress; it does not close the

@@ -40,6 +40,10 @@ private:
     void ExportBtnClick();
     void summariseNext();
     void showRow(int row);
+    // The texts of a pupil's row: the name, and the figures once they are read.
+    QStringList rowTexts(const PupilSummary &summary, bool summarised) const;
+    int cellWidth(const QString &shown) const;
+    void fitToContents();
     void applyTexts();
     // The answers of the pupil: the current pupil's include those not saved yet.
     QList<Answer> answersOf(const Pupil &pupil) const;

@@ -57,7 +57,8 @@ struct Program
         dir.write(u"sys/multable.ini"_s, "[GLOBAL]\r\nLanguage=de\r\nRange=2\r\n[SON]\r\nBouton=0\r\n");
         dir.write(u"sys/choices.txt"_s, "3\r\n7\r\n");
         dir.write(u"sys/de.lng"_s, "[FPupils]\r\nvFirstPupilName=Kind 1\r\n"
-                                   "vDataMovedMsg=Jetzt in %1.\r\n");
+                                   "vDataMovedMsg=Jetzt in %1.\r\n"
+                                   "[Messages]\r\nvNoSuchPupilMsg=Kein Kind namens %s.\r\n");
         dir.write(u"sys/history.txt"_s, "date\ttime\ttable\tmultiplicator\tsign\tanswer\tverdict\tms\r\n"
                                         "2026-03-14\t16:05:09\t7\t8\tx\t56\tright\t1830\r\n"
                                         "2026-03-14\t16:05:12\t7\t9\tx\t63\tright\t1830\r\n"
@@ -200,7 +201,7 @@ void tst_DataFolders::unknownPupilRefusesToStart()
     Program program;
     QVERIFY(!program.start({{}, u"Nobody"_s}));
     QCOMPARE(program.windows->FStart->unknownPupil(), u"Nobody"_s);
-    QCOMPARE(program.recorder.messages, QStringList{u"There is no pupil called Nobody."_s});
+    QCOMPARE(program.recorder.messages, QStringList{u"Kein Kind namens Nobody."_s});
     QVERIFY(program.start({{}, u"KIND 1"_s}));
     QCOMPARE(program.context().pupil.name, u"Kind 1"_s);
 }

@@ -11,7 +11,9 @@
 #include "WindowControls.h"
 #include "app/WindowSet.h"
 #include "drill/TFCalculator.h"
+#include "history/HistoryFile.h"
 #include "lang/CaptionTexts.h"
+#include "progress/TFOverview.h"
 #include "sound/TFAudio.h"
 
 #include <QAbstractButton>
@@ -19,11 +21,14 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -162,6 +167,8 @@ private slots:
     void drillStateTexts();
     void soundEditorBrowser_data() { addLanguageRows(); }
     void soundEditorBrowser();
+    void overviewColumns_data() { addLanguageRows(); }
+    void overviewColumns();
 };
 
 void tst_TextsFit::init()
@@ -243,6 +250,53 @@ void tst_TextsFit::soundEditorBrowser()
     const QStringList found = misfits(u"FAudio"_s, editor);
     editor->hide();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Every column of the overview whole, its heading and its figures, once
+// they have come: a pupil who has mastered every fact today beside one who
+// has never practised.
+void tst_TextsFit::overviewColumns()
+{
+    QFETCH(QString, code);
+    Program program(code);
+    QList<Answer> answers;
+    for (const FactSign sign : {FactSign::Multiply, FactSign::Divide}) {
+        for (int table = 1; table <= Fact::Side; ++table) {
+            for (int multiplicator = 1; multiplicator <= Fact::Side; ++multiplicator) {
+                for (int time = 0; time < 3; ++time)
+                    answers << Answer::judged({table, multiplicator, sign}, {}, Verdict::Right, 900);
+            }
+        }
+    }
+    program.dir.write(u"sys/pupils/benedikt/multable.ini"_s, "[PUPIL]\r\nName=Benedikt\r\n");
+    QVERIFY(HistoryFile::append(program.dir.path(u"sys/pupils/benedikt/history.txt"_s), answers));
+
+    TFOverview *overview = program.windows->FOverview;
+    overview->show();
+    auto *table = control<QTableWidget>(overview, u"OverviewTable"_s);
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(QTest::qWaitFor([table] { return !table->item(0, 1)->text().isEmpty() && !table->item(1, 1)->text().isEmpty(); }));
+    QCoreApplication::processEvents();
+    QHeaderView *header = table->horizontalHeader();
+    // A cell's text has the focus frame's margin and a pixel each side.
+    const int padding = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    QStringList cut;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < table->rowCount(); ++row)
+            needed = std::max(needed, table->fontMetrics().horizontalAdvance(table->item(row, column)->text()) + padding);
+        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+        if (header->sectionSize(column) < needed || right > table->viewport()->width())
+            cut << u"%1 \"%2\": %3 px wide, needs %4, ends at %5 of %6"_s.arg(column)
+                       .arg(table->horizontalHeaderItem(column)->text())
+                       .arg(header->sectionSize(column))
+                       .arg(needed)
+                       .arg(right)
+                       .arg(table->viewport()->width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    overview->hide();
 }
 
 QTEST_MAIN(tst_TextsFit)
