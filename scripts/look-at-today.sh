@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Pictures of today's practice as a pupil sees it: the drill window during
-# the series, the summary at its end, the progress window with its calendar,
-# and a certificate, in one language at one scale.
+# Pictures of today's practice as a pupil sees it: the start window, the drill
+# window during the series, the summary at its end, the progress window with
+# its calendar, and a certificate, in one language at one scale.
 #   scripts/look-at-today.sh OUTDIR [LANGUAGE] [SCALE]
 # LANGUAGE is en, fr, nl, de, it or es (default en), SCALE 1 or 2 (default 1).
-# The history is two weeks of made-up practice (scripts/simulate-practice.py);
-# the certificate comes from a second folder where one fact of the table of
-# 1 is all that is missing. The answers are typed with xdotool: the day's
+# Two pupils: Anna, with two weeks of made-up practice
+# (scripts/simulate-practice.py), chosen at start, and Ben; the certificate
+# comes from a second folder where one fact of Anna's table of 1 is all that
+# is missing. The answers are typed with xdotool: the day's
 # series is read first from the worksheet the command line prints, which holds
 # the questions the drill poses (scripts/screenshot.sh types them, one key every
 # half second).
@@ -29,7 +30,7 @@ export SIZE="$((1024 * scale))x$((768 * scale))"
 # The answers of the day's series, as xdotool key names, one answer a line.
 answers() {
     local folder="$1"
-    "$folder/numerillo" --pdf "$work/series.pdf" --sheet today --language en >/dev/null
+    "$folder/numerillo" --pdf "$work/series.pdf" --sheet today --pupil "$pupil" --language en >/dev/null
     python3 - "$work/series.pdf" <<'PY'
 import re, subprocess, sys
 text = subprocess.run(["pdftotext", "-layout", sys.argv[1], "-"], capture_output=True, text=True).stdout
@@ -40,21 +41,29 @@ for a, s, b in series:
 PY
 }
 
+# Return first answers "Who is practising?": Anna's button has the focus.
 shot() { # NAME FOLDER KEYS...
     local name="$1" folder="$2"
     shift 2
-    NUMERILLO_KEYS="$*" BUILD="$folder" NUMERILLO_LANGUAGE="$language" scripts/screenshot.sh "$out/$name-$language-${scale}x.png" 4 >/dev/null
+    NUMERILLO_KEEP_PUPILS=1 NUMERILLO_KEYS="Return $*" BUILD="$folder" NUMERILLO_LANGUAGE="$language" \
+        scripts/screenshot.sh "$out/$name-$language-${scale}x.png" 4 >/dev/null
     echo "$out/$name-$language-${scale}x.png"
 }
 
 # Two weeks of practice of the tables 2, 5 and 10; the series of day 15.
-python3 scripts/simulate-practice.py --build "$build" --keep "$work/pupil" --tables 2,5,10 >/dev/null
+pupil=Anna
+anna="$work/pupil/sys/pupils/anna"
+python3 scripts/simulate-practice.py --build "$build" --keep "$work/pupil" --tables 2,5,10 --pupil "$pupil" >/dev/null
+mkdir -p "$work/pupil/sys/pupils/ben"
+printf '[PUPIL]\r\nName=Ben\r\n' > "$work/pupil/sys/pupils/ben/multable.ini"
+printf '3\r\n' > "$work/pupil/sys/pupils/ben/choices.txt"
 # Sound off (a machine without an audio device would say so first), ten questions.
 sed -i 's/^Bouton=.*/Bouton=0\r/' "$work/pupil/sys/multable.ini"
-printf '[PRACTICE]\r\nQuestions=10\r\n' >> "$work/pupil/sys/multable.ini"
+printf '[PRACTICE]\r\nQuestions=10\r\n' >> "$anna/multable.ini"
 answers "$work/pupil" > "$work/answers"
 all=$(tr '\n' ' ' < "$work/answers")
 three=$(head -3 "$work/answers" | tr '\n' ' ')
+shot start "$work/pupil"
 shot series "$work/pupil" alt+${today[$language]} $three
 shot summary "$work/pupil" alt+${today[$language]} $all
 shot calendar "$work/pupil" alt+${file[$language]} Return
@@ -63,7 +72,7 @@ shot calendar "$work/pupil" alt+${file[$language]} Return
 # ago and due first.
 mkdir -p "$work/table"
 cp -r "$work/pupil/." "$work/table/"
-python3 - "$work/table/sys/history.txt" <<'PY'
+python3 - "$work/table/sys/pupils/anna/history.txt" <<'PY'
 import datetime, sys
 lines = ["date\ttime\ttable\tmultiplicator\tsign\tanswer\tverdict\tms"]
 today = datetime.date.today()
@@ -76,6 +85,6 @@ for back in (5, 4, 3, 2, 1):
             lines.append(f"{day}\t17:{m:02}:00\t1\t{m}\t{sign}\t{m}\tright\t1500")
 open(sys.argv[1], "wb").write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
 PY
-printf '1\r\n' > "$work/table/sys/choices.txt"
+printf '1\r\n' > "$work/table/sys/pupils/anna/choices.txt"
 certificate_keys=$(answers "$work/table" | tr '\n' ' ')
 shot certificate "$work/table" alt+${today[$language]} $certificate_keys alt+${certificate[$language]}

@@ -2,8 +2,9 @@
 # Starts Numerillo under a virtual X display and saves a PNG of the screen,
 # to look at what a pupil sees.
 #   scripts/screenshot.sh OUT.png [SECONDS] [-- program arguments]
-# The program runs from a copy of the program folder without its pupils, so
-# its settings there can be changed freely. NUMERILLO_LANGUAGE=fr starts it in
+# The program runs from a copy of the program folder without its pupils
+# (NUMERILLO_KEEP_PUPILS=1 keeps them, with their histories), so its settings
+# there can be changed freely. NUMERILLO_LANGUAGE=fr starts it in
 # French (it passes --language fr to the program); NUMERILLO_CHOICES="2 5"
 # ticks tables, NUMERILLO_PUPILS="Anna Ben" makes pupils of these names
 # (NUMERILLO_SAMPLE_HISTORY=1 gives each a made-up history).
@@ -21,7 +22,7 @@ size="${SIZE:-1024x768}"
 appdir=$(mktemp -d)
 trap 'rm -rf "$appdir"' EXIT
 cp -r "$build/numerillo" "$build/numerillo-audio.so" "$build/numerillo-print.so" "$build/sys" "$appdir/"
-rm -rf "$appdir/sys/pupils"
+[[ -n "${NUMERILLO_KEEP_PUPILS:-}" ]] || rm -rf "$appdir/sys/pupils"
 [[ -d "$build/sounds" ]] && cp -r "$build/sounds" "$appdir/"
 [[ -d "$build/pictures" ]] && cp -r "$build/pictures" "$appdir/"
 [[ -f "$build/default.wav" ]] && cp "$build/default.wav" "$appdir/"

@@ -89,11 +89,19 @@ void DrillSpeech::sayScore()
     m_notice->say(m_series ? m_ui.TodayStrip->accessibleDescription() : m_phrases.score(m_session.score()));
 }
 
+void DrillSpeech::showSeries(bool running)
+{
+    m_series = running;
+    describe();
+}
+
 void DrillSpeech::describe()
 {
     // In the name, which a screen reader reads on focus; a label's
-    // description is left unread.
-    m_ui.Label24->setAccessibleName(m_ui.Label24->text() + u". "_s + m_phrases.score(m_session.score()));
+    // description is left unread. During the series the heading says the
+    // step on screen, and its name is its text alone.
+    m_ui.Label24->setAccessibleName(m_series ? QString()
+                                             : m_ui.Label24->text() + u". "_s + m_phrases.score(m_session.score()));
     if (!m_session.state().Sign.isEmpty())
         m_ui.Ans->setAccessibleDescription(m_phrases.question(m_session.state()));
 }

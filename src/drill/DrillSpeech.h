@@ -24,7 +24,7 @@ public:
     // The counters and the mark; during today's series how far the pupil
     // is instead, as the strip of steps says it.
     void sayScore();
-    void showSeries(bool running) { m_series = running; }
+    void showSeries(bool running);
     // The language changed: the descriptions take the new texts.
     void describe();
 

@@ -93,8 +93,9 @@ void DrillView::showScore()
     m_ui.Label8->setText(QString::number(score.operations));
     m_ui.Label10->setText(QString::number(score.errors));
     m_ui.Label11->setText(score.mark + u' ' + m_texts.text(u"vAverageCalc"_s));
-    const bool counted = !m_series;
-    for (QWidget *shown : std::initializer_list<QWidget *>{m_ui.Label24, m_ui.Label7, m_ui.Label8, m_ui.BitBtn3})
+    const bool counted = m_step.isEmpty();
+    m_ui.Label24->setText(counted ? m_texts.text(u"vCounterLbl"_s) : m_step);
+    for (QWidget *shown : std::initializer_list<QWidget *>{m_ui.Label7, m_ui.Label8, m_ui.BitBtn3})
         shown->setVisible(counted);
     m_ui.Label9->setVisible(counted && score.errorsShown);
     m_ui.Label10->setVisible(counted && score.errorsShown);
@@ -102,9 +103,9 @@ void DrillView::showScore()
     m_ui.Label11->setVisible(counted && score.markShown);
 }
 
-void DrillView::showSeries(bool running)
+void DrillView::showSeriesStep(const QString &step)
 {
-    m_series = running;
+    m_step = step;
     showScore();
 }
 

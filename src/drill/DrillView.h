@@ -26,9 +26,10 @@ public:
     // mental mode, else the answer box.
     void restoreFocus();
     void showScore();
-    // During today's series the pupil sees its steps, not a score: the
-    // counters, the mark and the reset button that clears them are hidden.
-    void showSeries(bool running);
+    // During today's series the pupil sees how far the series is ("Question
+    // 5 of 20") where the score was: the counters, the mark and the reset
+    // button that clears them are hidden. Empty: the score again.
+    void showSeriesStep(const QString &step);
     void showMoment(DrillSession::Moment moment);
     void showRecordCaption();
     // What a screen reader says for the check mark and the cross.
@@ -45,5 +46,5 @@ private:
     const CaptionTexts &m_texts;
     const AppSettings &m_settings;
     VerdictLine m_verdict;
-    bool m_series = false;
+    QString m_step;
 };

@@ -109,18 +109,19 @@ void TFCalculator::beginTodaysPractice()
 void TFCalculator::showSeries(bool running)
 {
     ui.TodayStrip->setVisible(running);
-    m_view->showSeries(running);
+    m_view->showSeriesStep(running ? ui.TodayStrip->accessibleDescription() : QString());
     m_speech->showSeries(running);
     if (!running)
         m_session.resetCounters();
 }
 
-// The series is over: its summary, then back to the start window.
+// The series is over: its summary over the finished strip, then back to
+// the start window.
 void TFCalculator::showTodaySummary(const PracticeSummary &summary)
 {
-    showSeries(false);
     m_summary->showSummary(summary);
     m_summary->exec();
+    showSeries(false);
     accept();
 }
 
@@ -148,13 +149,16 @@ TFCalculator::TFCalculator(AppContext &context, DrillSession &session, EventSoun
     m_summary = new TTodaySummary(context);
     m_summary->setParent(this, m_summary->windowFlags());
     connect(m_today, &TodayPractice::stepsChanged, ui.TodayStrip, &PracticeStrip::showSteps);
+    connect(m_today, &TodayPractice::stepsChanged, this, [this] {
+        if (m_today->isRunning())
+            m_view->showSeriesStep(ui.TodayStrip->accessibleDescription());
+    });
     connect(m_today, &TodayPractice::finished, this, &TFCalculator::showTodaySummary);
     connectControls();
     connectSession();
     LoadCaptions();
     setKeypadColour(ColorValue::toColor(context.settings.keypadColour));
     setWindowTitle(AppContext::programTitle());
-    m_view->showScore();
     showSoundPicture(context.settings.soundSet != 0);
 }
 

@@ -139,7 +139,6 @@ void TFCalculator::LoadCaptions()
     ui.BitBtn9->setText(text(u"vCaptionBtn9"_s));
     ui.BitBtn2->setText(text(u"vCaptionBtn2"_s));
     ui.Label13->setText(text(u"vLastCalcLbl"_s));
-    ui.Label24->setText(text(u"vCounterLbl"_s));
     ui.Label7->setText(text(u"vOperationLbl"_s));
     ui.Label9->setText(text(u"vErrorsLbl"_s));
     ui.Label22->setText(text(u"vAverageLbl"_s));
@@ -167,6 +166,7 @@ void TFCalculator::LoadCaptions()
     ui.TodayStrip->setStepText(text(u"vTodayStepLbl"_s));
     m_summary->LoadCaptions();
     m_view->showRecordCaption();
+    m_view->showScore();
     m_speech->describe();
 }
 

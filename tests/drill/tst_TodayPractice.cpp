@@ -192,7 +192,7 @@ QString pdfText(const QString &pdf)
 
 bool scoreShown(const DrillProgram &program)
 {
-    for (const char16_t *name : {u"Label24", u"Label7", u"Label8", u"Label9", u"Label10", u"Label22", u"Label11", u"BitBtn3"}) {
+    for (const char16_t *name : {u"Label7", u"Label8", u"Label9", u"Label10", u"Label22", u"Label11", u"BitBtn3"}) {
         if (!program.find<QWidget>(QString::fromUtf16(name))->isHidden())
             return true;
     }
@@ -242,8 +242,8 @@ void tst_TodayPractice::firstInKeyboardOrderOnceThereIsAHistory()
     QVERIFY(!today->isEnabled());
 }
 
-// The strip in place of the score: no counters and no mark on screen, and
-// F2 says how far the pupil is; the wrong answer's fact comes back with its
+// The strip and the step in place of the score: no counters and no mark on
+// screen, and the score's heading and F2 say how far the pupil is; the wrong answer's fact comes back with its
 // reversed fact; the summary; then an ordinary drill counts afresh and
 // shows its mark again.
 void tst_TodayPractice::theSeriesToItsSummary()
@@ -253,6 +253,8 @@ void tst_TodayPractice::theSeriesToItsSummary()
     ScreenReaderLog log;
 
     QStringList stepTexts;
+    QStringList headings;
+    QString headingName;
     QStringList saidOnF2;
     bool strip = false;
     bool clockOff = false;
@@ -268,8 +270,10 @@ void tst_TodayPractice::theSeriesToItsSummary()
         strip = step == 0 ? steps->isVisible() : strip && steps->isVisible();
         clockOff = program.windows->drill.clock() == DrillSession::Clock::Off;
         stepTexts << steps->accessibleDescription();
+        headings << program.find<QLabel>(u"Label24"_s)->text();
         anyScore = anyScore || scoreShown(program);
         if (step == 3) {
+            headingName = QAccessible::queryAccessibleInterface(program.find<QLabel>(u"Label24"_s))->text(QAccessible::Name);
             log.take();
             program.keys(Qt::Key_F2);
             saidOnF2 = log.take();
@@ -286,6 +290,8 @@ void tst_TodayPractice::theSeriesToItsSummary()
     QVERIFY(strip);
     QVERIFY(clockOff);
     QVERIFY(!anyScore);
+    QCOMPARE(headings, stepTexts);
+    QCOMPARE(headingName, u"Question 4 of 10"_s);
     QCOMPARE(saidOnF2, QStringList{u"Question 4 of 10"_s});
     QCOMPARE(posed.size(), SeriesLength);
     QCOMPARE(stepTexts.first(), u"Question 1 of 10"_s);
