@@ -5,20 +5,58 @@
 # turns in one run under one virtual display: first without a window manager,
 # then with openbox managing the windows. Ratios are to the menu window
 # launched in the same turn.
-#   scripts/bench-startup.sh [RUNS]
+#   scripts/bench-startup.sh [RUNS] [--class]
+# With --class, a class takes its turns too: a program folder of 30 pupils of
+# 50,000 answers each, launched until the question who practises shows
+# ("class question"), until the start window behind it shows ("class
+# window"), and named with --pupil until its start window shows ("class
+# named"). Its histories are read when needed, so these launches should be
+# level with the one pupil's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs="${1:-31}"
+runs=31 class=
+for argument; do
+    case "$argument" in
+        --class) class=1 ;;
+        *) runs=$argument ;;
+    esac
+done
 scripts/setup.sh --tests
 scripts/build.sh build >/dev/null
 
-appdir=$(mktemp -d)
-trap 'rm -rf "$appdir"' EXIT
-cp -r build/numerillo build/numerillo-audio.so build/numerillo-print.so build/sys build/sounds build/pictures build/default.wav "$appdir/"
-sed -i 's/^Bouton=.*/Bouton=0\r/' "$appdir/sys/multable.ini"
+folders=()
+trap 'rm -rf "${folders[@]}"' EXIT
+# A program folder of the build, sound off.
+program_folder() {
+    local folder
+    folder=$(mktemp -d)
+    folders+=("$folder")
+    cp -r build/numerillo build/numerillo-audio.so build/numerillo-print.so build/sys build/sounds build/pictures build/default.wav "$folder/"
+    sed -i 's/^Bouton=.*/Bouton=0\r/' "$folder/sys/multable.ini"
+    echo "$folder"
+}
+appdir=$(program_folder)
+classdir=
+if [[ -n "$class" ]]; then
+    classdir=$(program_folder)
+    scripts/make-sample-history.py "$classdir/full.txt" --weeks 60 --answers-per-day 200 >/dev/null
+    # The header and the newest 50,000 answers, as many as a history keeps.
+    { head -n 1 "$classdir/full.txt"; tail -n 50000 "$classdir/full.txt"; } > "$classdir/history.txt"
+    for pupil in $(seq 30); do
+        mkdir -p "$classdir/sys/pupils/pupil-$pupil"
+        printf '[PUPIL]\r\nName=Pupil %s\r\n' "$pupil" > "$classdir/sys/pupils/pupil-$pupil/multable.ini"
+        printf '3\r\n7\r\n' > "$classdir/sys/pupils/pupil-$pupil/choices.txt"
+        cp "$classdir/history.txt" "$classdir/sys/pupils/pupil-$pupil/"
+    done
+    rm "$classdir/full.txt" "$classdir/history.txt"
+    echo "class: 30 pupils of $(($(wc -l < "$classdir/sys/pupils/pupil-1/history.txt") - 1)) answers each"
+fi
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -s "$runs" "$appdir/numerillo" <<'INNER'
-runs=$1 program=$2
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -s "$runs" "$appdir/numerillo" "$classdir" <<'INNER'
+runs=$1 program=$2 class=$3
+names="bare menu numerillo"
+[[ -n "$class" ]] && names+=" class-question class-window class-named"
 timer=build/benchmarks/startup/launch_to_window
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 log=$(mktemp -d)
@@ -35,6 +73,10 @@ measure() {
         launch Bare build/benchmarks/startup/bare_window >> "$log/$setup-bare"
         launch Menu build/benchmarks/startup/menu_window >> "$log/$setup-menu"
         launch Numerillo "$program" >> "$log/$setup-numerillo"
+        [[ -z "$class" ]] && continue
+        launch "Who is practising?" "$class/numerillo" --language en >> "$log/$setup-class-question"
+        launch Numerillo "$class/numerillo" --language en >> "$log/$setup-class-window"
+        launch Numerillo "$class/numerillo" --language en --pupil "Pupil 17" >> "$log/$setup-class-named"
     done
 }
 
@@ -44,7 +86,7 @@ report() {
     local setup=$1
     echo "$2"
     printf '%-14s %8s %8s %8s %8s\n' "" viewable ratio drawn ratio
-    for name in bare menu numerillo; do
+    for name in $names; do
         line=$(printf '%-14s' "$name")
         for column in 1 2; do
             t=$(cut -d' ' -f$column "$log/$setup-$name" | median)
@@ -68,5 +110,6 @@ echo "runs: $runs each, taking turns; median milliseconds from launch, and media
 report bare-display "Xvfb alone"
 report openbox "Xvfb with openbox"
 [[ -f "$log/missed" ]] && sort "$log/missed" | uniq -c
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$log"
 INNER
