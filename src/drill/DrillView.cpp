@@ -95,7 +95,7 @@ void DrillView::showScore()
     m_ui.Label11->setText(score.mark + u' ' + m_texts.text(u"vAverageCalc"_s));
     const bool counted = m_step.isEmpty();
     m_ui.Label24->setText(counted ? m_texts.text(u"vCounterLbl"_s) : m_step);
-    for (QWidget *shown : std::initializer_list<QWidget *>{m_ui.Label7, m_ui.Label8, m_ui.BitBtn3})
+    for (QWidget *shown : std::initializer_list<QWidget *>{m_ui.Label7, m_ui.Label8, m_ui.BitBtn3, m_ui.Label19})
         shown->setVisible(counted);
     m_ui.Label9->setVisible(counted && score.errorsShown);
     m_ui.Label10->setVisible(counted && score.errorsShown);

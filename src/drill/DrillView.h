@@ -27,8 +27,9 @@ public:
     void restoreFocus();
     void showScore();
     // During today's series the pupil sees how far the series is ("Question
-    // 5 of 20") where the score was: the counters, the mark and the reset
-    // button that clears them are hidden. Empty: the score again.
+    // 5 of 20") where the score was: the counters, the mark, the reset
+    // button that clears them and its line of help are hidden. Empty: the
+    // score again.
     void showSeriesStep(const QString &step);
     void showMoment(DrillSession::Moment moment);
     void showRecordCaption();

@@ -192,7 +192,7 @@ QString pdfText(const QString &pdf)
 
 bool scoreShown(const DrillProgram &program)
 {
-    for (const char16_t *name : {u"Label7", u"Label8", u"Label9", u"Label10", u"Label22", u"Label11", u"BitBtn3"}) {
+    for (const char16_t *name : {u"Label7", u"Label8", u"Label9", u"Label10", u"Label22", u"Label11", u"BitBtn3", u"Label19"}) {
         if (!program.find<QWidget>(QString::fromUtf16(name))->isHidden())
             return true;
     }
