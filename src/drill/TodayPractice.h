@@ -11,9 +11,10 @@
 struct AppContext;
 
 // "Today's practice" in the drill: the series PracticePlan chooses for the
-// ticked tables and the day takes the place of the generated questions,
-// follows the pupil's answers, and at its end sums up what moved. The
-// session goes on with the generated questions afterwards.
+// pupil practising, the ticked tables and the day (the one the worksheet of
+// that day prints) takes the place of the generated questions, follows the
+// pupil's answers, and at its end sums up what moved. The session goes on
+// with the generated questions afterwards.
 class TodayPractice : public QObject
 {
     Q_OBJECT
