@@ -206,8 +206,8 @@ int TFOverview::cellWidth(const QString &shown) const
 }
 
 // Wide enough for every heading and every text a column can show, the
-// figures at their widest, so that no column is cut once the figures come;
-// within the screen.
+// figures at their widest, so that no column is cut once the figures come,
+// and tall enough for every pupil; within the screen.
 void TFOverview::fitToContents()
 {
     PupilSummary widest;
@@ -227,11 +227,15 @@ void TFOverview::fitToContents()
         columns += room;
     }
     // Room for the scroll bar that a long class needs.
-    const QMargins margins = layout()->contentsMargins();
-    const int table = columns + 2 * OverviewTable->frameWidth() + OverviewTable->verticalScrollBar()->sizeHint().width();
-    const int wanted = std::max(table + margins.left() + margins.right(), layout()->minimumSize().width());
-    const QSize room = ScreenCentre::room(this);
-    resize(std::min(std::max(width(), wanted), room.width()), std::min(std::max(height(), MinimumHeight), room.height()));
+    const int frame = 2 * OverviewTable->frameWidth();
+    const int tableWidth = columns + frame + OverviewTable->verticalScrollBar()->sizeHint().width();
+    const int tableHeight = OverviewTable->horizontalHeader()->sizeHint().height()
+                            + OverviewTable->rowCount() * OverviewTable->verticalHeader()->defaultSectionSize() + frame;
+    // The rest of the window as its layout wants it.
+    const QSize rest = sizeHint() - OverviewTable->sizeHint();
+    const QSize wanted(std::max(tableWidth + rest.width(), layout()->minimumSize().width()),
+                       std::max(tableHeight + rest.height(), MinimumHeight));
+    resize(wanted.expandedTo(size()).boundedTo(ScreenCentre::room(this)));
 }
 
 // Enter in the list has opened the pupil's progress; it does not close the

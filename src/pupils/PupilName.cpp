@@ -81,9 +81,54 @@ QString plainLetters(const QString &name)
     return plain;
 }
 
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The digits from `at` on, without leading zeros; `at` moves past them.
+QStringView number(QStringView text, qsizetype &at)
+{
+    const qsizetype start = at;
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    QStringView digits = text.sliced(start, at - start);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    return digits;
+}
+
+// Letters without regard to case; a run of digits by its value, so that
+// "Pupil 2" comes before "Pupil 10".
+int compareNaturally(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            const QStringView x = number(a, i);
+            const QStringView y = number(b, j);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int order = x.compare(y); order != 0)
+                return order;
+            continue;
+        }
+        const char16_t x = a[i++].toCaseFolded().unicode();
+        const char16_t y = b[j++].toCaseFolded().unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
+}
+
+} // namespace
+
 bool lessThan(const QString &a, const QString &b)
 {
-    const int order = plainLetters(a).compare(plainLetters(b), Qt::CaseInsensitive);
+    const int order = compareNaturally(plainLetters(a), plainLetters(b));
     return order != 0 ? order < 0 : a < b;
 }
 

@@ -27,7 +27,7 @@ bool same(const QString &a, const QString &b);
 QString plainLetters(const QString &name);
 
 // Names in their usual order: by their plain letters without regard to
-// letter case, then as typed.
+// letter case, numbers by their value, then as typed.
 bool lessThan(const QString &a, const QString &b);
 
 // The name in the pupil's settings file, which is Windows-1252 text: a

@@ -23,7 +23,7 @@ private slots:
     void takenFoldersGetANumber();
     void foldersFoundOnDisk_data();
     void foldersFoundOnDisk();
-    void sortsByLetters();
+    void sortsByLettersAndNumbers();
 };
 
 void tst_PupilName::names_data()
@@ -139,11 +139,13 @@ void tst_PupilName::foldersFoundOnDisk()
     QCOMPARE(PupilFolders::isValid(folder), valid);
 }
 
-void tst_PupilName::sortsByLetters()
+void tst_PupilName::sortsByLettersAndNumbers()
 {
-    QStringList names = {u"ben"_s, u"\u00c9mile"_s, u"Zo\u00e9"_s, u"anna"_s, u"Emma"_s};
+    QStringList names = {u"Pupil 10"_s, u"ben"_s, u"\u00c9mile"_s, u"Pupil 2b"_s, u"Zo\u00e9"_s,
+                         u"pupil 02"_s, u"anna"_s, u"Pupil 1"_s, u"Emma"_s, u"Pupil 2"_s};
     std::ranges::sort(names, PupilName::lessThan);
-    QCOMPARE(names, (QStringList{u"anna"_s, u"ben"_s, u"\u00c9mile"_s, u"Emma"_s, u"Zo\u00e9"_s}));
+    QCOMPARE(names, (QStringList{u"anna"_s, u"ben"_s, u"\u00c9mile"_s, u"Emma"_s, u"Pupil 1"_s, u"Pupil 2"_s,
+                                 u"pupil 02"_s, u"Pupil 2b"_s, u"Pupil 10"_s, u"Zo\u00e9"_s}));
 }
 
 QTEST_GUILESS_MAIN(tst_PupilName)
