@@ -136,8 +136,8 @@ struct SheetMaking
 
     // Today's practice on paper: the series the drill would pose the pupil
     // on that day, chosen from the pupil's history and the tables given or
-    // saved.
-    int writeToday(const Pupil &pupil, const QString &path, QTextStream &out)
+    // saved. headed puts the pupil's name at the top of the sheet.
+    int writeToday(const Pupil &pupil, bool headed, const QString &path, QTextStream &out)
     {
         const QList<int> tables = command.tables ? *command.tables : savedTables(place, pupil, err);
         if (tables.isEmpty()) {
@@ -152,8 +152,11 @@ struct SheetMaking
                                        PracticePlan::lengthOf(saved.practiceLength), pupil.name};
         const QList<Fact> series = PracticePlan::choose(
             HistoryFile::read(place.writable(DataFiles::history(pupil.folder))).answers, practice);
-        return writePages(worksheets.makeToday(texts, options(), series, language).pages(), command.pdfPath, path,
-                          out, err);
+        SheetSetOptions set = options();
+        if (headed)
+            set.pupilName = pupil.name;
+        return writePages(worksheets.makeToday(texts, set, series, language).pages(), command.pdfPath, path, out,
+                          err);
     }
 };
 
@@ -218,7 +221,7 @@ int run(const QString &programFolder, const QStringList &arguments, QTextStream 
     SettingsFile::read(computerSettings, computer, background, SettingsFile::Keys::Computer);
     SheetMaking making{command, place, texts, language, computer.nameLine, err};
     if (command.sheet == WorksheetKind::Today)
-        return making.writeToday(whose.first(), target.path, out);
+        return making.writeToday(whose.first(), pupils.pupils().size() > 1, target.path, out);
     Random::seedFromClock();
     QList<ReportPage> pages;
     if (command.sheet != WorksheetKind::Random && command.sheet != WorksheetKind::WeakFacts) {

@@ -112,7 +112,7 @@ void Worksheets::setHeader(const CaptionTexts &texts, const RandomWorksheetReque
 // the answers in place of the blanks.
 template<typename Draw>
 WorksheetSet Worksheets::makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code,
-                                 Draw draw)
+                                 Draw draw, bool scoreBox)
 {
     const bool numbered = set.copies > 1 || set.firstSheet > 1;
     WorksheetSet made;
@@ -128,8 +128,12 @@ WorksheetSet Worksheets::makeSet(const CaptionTexts &texts, const SheetSetOption
         }
         m_random.setColumns(RandomSheetGenerator::layOut(drawn, false));
         sheets << m_random;
-        if (set.nameLine)
-            addNameLine(sheets.last(), WorksheetKind::Random, texts, RandomSheetGenerator::OperationCount);
+        if (set.nameLine) {
+            int operations = 0;
+            for (const QList<RandomSheetGenerator::Operation> &column : drawn)
+                operations += scoreBox ? int(column.size()) : 0;
+            addNameLine(sheets.last(), WorksheetKind::Random, texts, operations);
+        }
         if (set.answers) {
             m_random.setColumns(RandomSheetGenerator::layOut(drawn, true));
             keys << m_random;
@@ -188,9 +192,10 @@ WorksheetSet Worksheets::makeToday(const CaptionTexts &texts, const SheetSetOpti
                                    const QString &languageCode)
 {
     presetTexts(texts);
-    setHeaderWithoutOptions(texts.text(u"vQRTodaySheetTitle"_s), texts.text(u"vQRTodaySheetComment"_s));
+    setHeaderWithoutOptions(headed(set, texts.text(u"vQRTodaySheetTitle"_s)), texts.text(u"vQRTodaySheetComment"_s));
     const RandomSheetGenerator::Drawn drawn = RandomSheetGenerator::inOrder(facts, languageCode);
-    return makeSet(texts, set, nullptr, [&drawn] { return drawn; });
+    // Today's practice counts progress, not a score: no box for one.
+    return makeSet(texts, set, nullptr, [&drawn] { return drawn; }, false);
 }
 
 QList<ReportPage> Worksheets::makeFixed(WorksheetKind kind, const CaptionTexts &texts, const SheetSetOptions &set)

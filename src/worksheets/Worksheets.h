@@ -77,8 +77,10 @@ public:
 private:
     void setHeader(const CaptionTexts &texts, const RandomWorksheetRequest &request);
     void setHeaderWithoutOptions(const QString &title, const QString &comment);
+    // scoreBox: the name line's box for the score, out of the operations on the sheet.
     template<typename Draw>
-    WorksheetSet makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code, Draw draw);
+    WorksheetSet makeSet(const CaptionTexts &texts, const SheetSetOptions &set, const SheetCode *code, Draw draw,
+                         bool scoreBox = true);
 
     TRPrintAllWith m_with;
     TRPrintAllWithout m_without;

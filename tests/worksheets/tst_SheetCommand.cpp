@@ -372,8 +372,8 @@ void tst_SheetCommand::choosesThePupil_data()
     QTest::newRow("an unknown pupil")
         << QStringList{u"--sheet"_s, u"weak"_s, u"--pupil"_s, u"Zed"_s} << 2
         << u"numerillo: there is no pupil called Zed\n"_s;
-    QTest::newRow("today of the named pupil")
-        << QStringList{u"--sheet"_s, u"today"_s, u"--pupil"_s, u"ben"_s} << 0 << u"Chosen for you"_s;
+    QTest::newRow("today of the named pupil, headed with the name")
+        << QStringList{u"--sheet"_s, u"today"_s, u"--pupil"_s, u"ben"_s} << 0 << u"Ben \u2013 Today's practice"_s;
     QTest::newRow("today of nobody")
         << QStringList{u"--sheet"_s, u"today"_s} << 2 << u"numerillo: there are several pupils: name one with --pupil\n"_s;
     QTest::newRow("today of an unknown pupil")
@@ -801,13 +801,13 @@ void tst_SheetCommand::writesTodaysPractice_data()
                                                           << QDate::currentDate() << 10;
     QTest::newRow("a day and tables given")
         << QStringList{u"--date"_s, u"2026-03-14"_s, u"--tables"_s, u"7"_s} << QList<int>{7} << QDate(2026, 3, 14) << 10;
-    QTest::newRow("the one pupil named")
-        << QStringList{u"--date"_s, u"2026-03-14"_s, u"--pupil"_s, u"mia"_s} << QList<int>{4, 9} << QDate(2026, 3, 14)
-        << 10;
+    QTest::newRow("the one pupil named, a name line")
+        << QStringList{u"--date"_s, u"2026-03-14"_s, u"--pupil"_s, u"mia"_s, u"--name-line"_s} << QList<int>{4, 9}
+        << QDate(2026, 3, 14) << 10;
 }
 
 // The questions the drill would pose the pupil that day, in its order, down
-// the columns; the history is only read.
+// the columns, and no box for a score; the history is only read.
 void tst_SheetCommand::writesTodaysPractice()
 {
     QFETCH(QStringList, arguments);
@@ -834,6 +834,8 @@ void tst_SheetCommand::writesTodaysPractice()
     const QStringList pages = pdfPages(program.pdf());
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages[0].contains(u"Today's practice"_s));
+    QCOMPARE(pages[0].contains(u"Name:"_s), arguments.contains(u"--name-line"_s));
+    QVERIFY2(!pages[0].contains(u" / "_s), qPrintable(pages[0]));
     QStringList printed = operations(pages[0]);
     for (QString &line : printed)
         line = line.section(QStringLiteral(" ="), 0, 0);
