@@ -67,7 +67,7 @@ void openProgressWindow(benchmark::State &state)
     Folder folder(Limits::MaxHistoryAnswers);
     WindowSet windows(folder.dir.path());
     windows.context.LanguageCode = QStringLiteral("en");
-    TFProgress progress(windows.context);
+    TFProgress progress(windows.context, windows.pupils);
     for (auto _ : state) {
         windows.context.history.setFile(folder.history()); // read afresh, as at the first opening
         progress.show();

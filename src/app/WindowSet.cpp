@@ -122,7 +122,7 @@ void WindowSet::createOtherWindows(Windows others)
     if (chosen(SoundCheckWindow))
         FSoundTest = make<TFSoundTest>(context);
     if (chosen(ProgressWindow))
-        FProgress = make<TFProgress>(context);
+        FProgress = make<TFProgress>(context, pupils);
     if (chosen(PupilChoice))
         FPupilChoice = make<TFPupilChoice>(context);
     if (chosen(PupilsDialog))

@@ -12,6 +12,7 @@
 #include "history/HistoryFile.h"
 #include "history/WeakFacts.h"
 #include "lang/LanguageCode.h"
+#include "pupils/PupilList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ QLabel *heading(QWidget *parent, const QString &name)
 
 } // namespace
 
-TFProgress::TFProgress(AppContext &context)
+TFProgress::TFProgress(AppContext &context, const PupilList &pupils)
     : CaptionedDialog(context, u"FProgress"_s, u"vFProgressCaption"_s)
     , MultiplyLbl(heading(this, u"MultiplyLbl"_s))
     , DivideLbl(heading(this, u"DivideLbl"_s))
@@ -50,6 +51,7 @@ TFProgress::TFProgress(AppContext &context)
     , DrillWeakBtn(makeNamed<QPushButton>(this, u"DrillWeakBtn"_s))
     , WeakSheetBtn(makeNamed<QPushButton>(this, u"WeakSheetBtn"_s))
     , CloseBtn(makeNamed<QPushButton>(this, u"CloseBtn"_s))
+    , m_pupils(pupils)
 {
     AxesLbl->setWordWrap(true);
     ChartLbl->setWordWrap(true);
@@ -113,8 +115,9 @@ void TFProgress::FormShow()
     refresh();
     applyTexts();
     CaptionedDialog::FormShow();
-    if (m_other)
-        setWindowTitle(windowTitle() + u" \u2013 "_s + m_other->name);
+    // Whose progress it is, once there are several pupils.
+    if (m_other || m_pupils.pupils().size() > 1)
+        setWindowTitle(windowTitle() + u" \u2013 "_s + (m_other ? m_other->name : context().pupil.name));
     DrillWeakBtn->setVisible(!m_other);
     WeakSheetBtn->setVisible(!m_other);
     fitToWidth(std::max(layout()->minimumSize().width(), Chart->sizeHint().width() + Calendar->sizeHint().width() + 40));

@@ -9,6 +9,7 @@
 #include <optional>
 
 class DailyChart;
+class PupilList;
 class PracticeCalendar;
 class FactGrid;
 class MasteryLegend;
@@ -23,7 +24,7 @@ class TFProgress : public CaptionedDialog
     Q_OBJECT
 
 public:
-    explicit TFProgress(AppContext &context);
+    TFProgress(AppContext &context, const PupilList &pupils);
 
     void LoadCaptions() override;
 
@@ -64,6 +65,7 @@ private:
     void showTotals();
     void DrillWeakBtnClick();
 
+    const PupilList &m_pupils;
     ProgressModel m_model;
     // The pupil shown when not the one practising.
     std::optional<Pupil> m_other;

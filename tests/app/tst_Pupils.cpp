@@ -166,6 +166,18 @@ QStringList listed(TFPupils *dialog)
     return names;
 }
 
+// The title of the progress window that File, Progress opens.
+QString progressTitle(Family &family)
+{
+    QString title;
+    whenModal([&title](QWidget *progress) {
+        title = progress->windowTitle();
+        QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    control<QAction>(family.start(), u"Progress1"_s)->trigger();
+    return title;
+}
+
 } // namespace
 
 class tst_Pupils : public QObject
@@ -249,6 +261,7 @@ void tst_Pupils::onePupilSeesNothingNew()
     QCOMPARE(family.context().pupil.name, u"Anna"_s);
     QCOMPARE(family.shownPupil(), QString());
     QCOMPARE(family.ticked(), (QStringList{u"3"_s, u"7"_s}));
+    QCOMPARE(progressTitle(family), u"Progress"_s);
 }
 
 void tst_Pupils::namedPupilIsNotAsked()
@@ -257,6 +270,8 @@ void tst_Pupils::namedPupilIsNotAsked()
     family.open({}, {{}, u"ben"_s});
     QCOMPARE(family.context().pupil.name, u"Ben"_s);
     QCOMPARE(family.shownPupil(), u"Practising: Ben"_s);
+    // Whose progress it is.
+    QCOMPARE(progressTitle(family), u"Progress \u2013 Ben"_s);
 }
 
 // Anna's tables, settings and answers reach her files before Ben's are

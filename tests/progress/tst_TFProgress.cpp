@@ -49,7 +49,7 @@ struct Program
         // The start window gives the history to the folder's one pupil.
         windows->create({});
         windows->context.LanguageCode = u"en"_s;
-        progress = std::make_unique<TFProgress>(windows->context);
+        progress = std::make_unique<TFProgress>(windows->context, windows->pupils);
         progress->show();
         progress->activateWindow();
         active = QTest::qWaitForWindowActive(progress.get());
