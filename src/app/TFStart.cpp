@@ -6,7 +6,6 @@
 #include "base/Messages.h"
 #include "base/Random.h"
 #include "components/Artwork.h"
-#include "components/ButtonFit.h"
 #include "components/FullScreen.h"
 #include "components/NamedChild.h"
 #include "components/ScreenCentre.h"
@@ -63,19 +62,18 @@ void openDialog(QDialog *dialog)
         dialog->exec();
 }
 
-const char *const TableKeys[12] = {"vOne", "vTwo",   "vThree", "vFour", "vFive",   "vSix",
-                                   "vSeven", "vEight", "vNine", "vTen", "vEleven", "vTwelve"};
-
 } // namespace
 
 TFStart::TFStart(AppContext &context, EventSounds &sounds, PupilList &pupils)
     : m_context(context)
     , m_sounds(sounds)
-    , m_pupils(pupils)
-    , m_current(context, pupils)
+    , m_pupilSteps(ui, context, pupils, this)
 {
     ui.setupUi(this);
     connectControls();
+    m_pupilSteps.setOperationToKeep([this] { return operationToKeep(); });
+    connect(&m_pupilSteps, &StartPupils::taken, this, &TFStart::showPupil);
+    connect(&m_pupilSteps, &StartPupils::done, this, &TFStart::FormActivate);
 }
 
 void TFStart::connectControls()
@@ -83,8 +81,7 @@ void TFStart::connectControls()
     connect(ui.Progress1, &QAction::triggered, this, &TFStart::progressRequested);
     connect(ui.FullScreen1, &QAction::triggered, this, [this] { FullScreen::toggle(this); });
     connect(ui.Overview1, &QAction::triggered, this, &TFStart::overviewRequested);
-    connect(ui.Pupils1, &QAction::triggered, this, &TFStart::Pupils1Click);
-    connect(ui.SwitchPupilBtn, &QPushButton::clicked, this, &TFStart::SwitchPupilBtnClick);
+    m_pupilSteps.connectControls();
     connect(ui.Quit, &QAction::triggered, this, &TFStart::BitBtn1Click);
     for (QAction *language : ui.Languages)
         connect(language, &QAction::triggered, this,
@@ -107,7 +104,7 @@ bool TFStart::FormCreate()
 {
     AppContext &ctx = context();
     ctx.StartupSoundPending = true;
-    const bool answersCopied = m_current.prepareKeptFolder(m_keepsProgramPupils);
+    const bool answersCopied = m_pupilSteps.prepareKeptFolder();
     WrittenFiles::removeInterruptedSaves({ctx.place.writable(DataFiles::settings())});
     const ProfileFile settings(ctx.place.readable(DataFiles::settings()));
     if (!settings.exists()) {
@@ -143,7 +140,7 @@ bool TFStart::FormCreate()
         const CaptionTexts texts = CaptionTexts::load(ctx.languageFile(), u"FPupils"_s);
         Messages::show(texts.text(u"vDataMovedMsg"_s).arg(QDir::toNativeSeparators(ctx.place.kept())));
     }
-    if (!choosePupilAtStart())
+    if (!m_pupilSteps.chooseAtStart())
         return false;
     Random::seedFromClock();
     ui.showLogo();
@@ -156,6 +153,21 @@ void TFStart::SetConfig(const ProfileFile &settings)
     GradientSpec background;
     SettingsFile::read(settings, context().settings, background, SettingsFile::Keys::Computer);
     ui.Gradient1->setSpec(background);
+}
+
+void TFStart::showPupil(const QStringList &choiceLines)
+{
+    LBTmp = choiceLines;
+    setSmallestMultiplicator(context().settings.smallestMultiplicator);
+    tickChosenTables();
+    emit pupilTaken();
+}
+
+// Before the drill window is made, the stored operator stays.
+int TFStart::operationToKeep() const
+{
+    return m_dialogs.drill ? m_dialogs.drill->operatorIndex()
+                           : SettingsFile::storedOperation(ProfileFile(context().pupilSettingsFile()));
 }
 
 void TFStart::tickChosenTables()
@@ -174,34 +186,9 @@ void TFStart::LoadCaptions()
 {
     Messages::useLanguageFile(context().languageFile());
     const CaptionTexts texts = CaptionTexts::load(context().languageFile(), Section);
-    for (int i = 0; i < int(ui.CheckBoxes.size()); ++i)
-        ui.CheckBoxes[i]->setText(texts.text(QString::fromLatin1(TableKeys[i])));
-    ui.BitBtn3->setText(texts.text(u"vSelectAllBtn"_s));
-    ui.BitBtn4->setText(texts.text(u"vInverseSelBtn"_s));
-    ui.BitBtn9->setText(texts.text(u"vExpertBtn"_s));
-    ui.BitBtn2->setText(texts.text(u"vStartWorkBtn"_s));
-    ui.TodayBtn->setText(texts.text(u"vTodayBtn"_s));
-    ui.BitBtn5->setText(texts.text(u"vPrintCalcBtn"_s));
-    ui.BitBtn1->setText(texts.text(u"vQuitBtn"_s));
-    ui.Label1->setText(texts.text(u"vComment"_s));
-    ui.GroupBox1->setTitle(u' ' + texts.text(u"vCaptionGroupBox"_s) + u' ');
-    ui.FileMenu->setTitle(texts.text(u"vMenuFilesCaption"_s));
-    ui.Progress1->setText(texts.text(u"vMenuProgressCaption"_s));
-    ui.FullScreen1->setText(texts.text(u"vMenuFullScreenCaption"_s));
-    ui.Overview1->setText(texts.text(u"vMenuOverviewCaption"_s));
-    ui.Pupils1->setText(texts.text(u"vMenuPupilsCaption"_s));
-    ui.SwitchPupilBtn->setText(texts.text(u"vSwitchPupilBtn"_s));
-    fitCaption(ui.SwitchPupilBtn);
-    m_pupilText = texts.text(u"vPupilLbl"_s);
-    showPupilName();
-    ui.Quit->setText(texts.text(u"vMenuQuitCaption"_s));
-    ui.LanguageMenu->setTitle(texts.text(u"vMenuLangCaption"_s));
-    ui.HelpMenu->setTitle(texts.text(u"vMenuAboutCaption"_s));
-    ui.Help1->setText(texts.text(u"vMenuAboutIndexcaption"_s));
-    ui.About1->setText(texts.text(u"vMenuAbout1Caption"_s));
     // The help panel shares its texts with the drill window's.
-    const CaptionTexts help = CaptionTexts::load(context().languageFile(), u"FCalculator"_s);
-    ui.Panel4->setTexts(help.text(u"vHelpTopInfoLbl"_s), help.text(u"vHelpCloseBtn"_s));
+    ui.setTexts(texts, CaptionTexts::load(context().languageFile(), u"FCalculator"_s));
+    m_pupilSteps.setNameText(texts.text(u"vPupilLbl"_s));
 }
 
 void TFStart::checkLanguage(const QString &code)
@@ -247,10 +234,12 @@ bool TFStart::finishStartup()
     placePanels();
     // The answer to the question is all the pupil's first key or click was for.
     const bool asked = context().pupil.folder.isEmpty();
-    if (askWhoPractises()) {
-        FormShow();
-        FormActivate();
+    if (!m_pupilSteps.askWhoPractises()) {
+        BitBtn1Click();
+        return asked;
     }
+    FormShow();
+    FormActivate();
     return asked;
 }
 
@@ -484,7 +473,7 @@ void TFStart::closeEvent(QCloseEvent *event)
 
 QStringList TFStart::saveEverything()
 {
-    QStringList failures = savePupilFiles();
+    QStringList failures = m_pupilSteps.saveFiles();
     const AppContext &ctx = context();
     ProfileFile settings(ctx.settingsFile());
     SettingsFile::QuitValues values;

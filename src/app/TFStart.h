@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CurrentPupil.h"
+#include "StartPupils.h"
 #include "TFStartUi.h"
 #include "settings/GradientSpec.h"
 
@@ -46,27 +46,31 @@ public:
 
     // Before FormCreate: the pupil named when starting, and whether the kept
     // data folder takes the pupils of a program folder become read-only.
-    void setStartPupil(const QString &name) { m_startPupil = name; }
-    void setKeepsProgramPupils(bool keeps) { m_keepsProgramPupils = keeps; }
+    void setStartPupil(const QString &name) { m_pupilSteps.setStartPupil(name); }
+    void setKeepsProgramPupils(bool keeps) { m_pupilSteps.setKeepsProgramPupils(keeps); }
     // The pupil named when starting whom there is none of; FormCreate then
     // refused to start.
-    const QString &unknownPupil() const { return m_unknownPupil; }
+    const QString &unknownPupil() const { return m_pupilSteps.unknownPupil(); }
 
-    void setDialogs(const Dialogs &dialogs) { m_dialogs = dialogs; }
+    void setDialogs(const Dialogs &dialogs)
+    {
+        m_dialogs = dialogs;
+        m_pupilSteps.setDialogs(dialogs.pupilChoice, dialogs.pupils);
+    }
 
     // Start-up; false when the program can't run and must end.
     bool FormCreate();
 
     // The pupil practising from now on: their settings, choice of tables and
     // history of answers.
-    void takePupil(const Pupil &pupil);
+    void takePupil(const Pupil &pupil) { m_pupilSteps.take(pupil); }
     // Saves the choice, settings and answers of the pupil practising; false,
     // after a message, when the answers could not be saved.
-    bool savePupil();
+    bool savePupil() { return m_pupilSteps.save(); }
     // The pupils were added, renamed or removed; a removed pupil who was
     // practising gives way to another, whose files were not touched.
-    void pupilsChanged();
-    void pupilRemoved(const Pupil &pupil);
+    void pupilsChanged() { m_pupilSteps.pupilsChanged(); }
+    void pupilRemoved(const Pupil &pupil) { m_pupilSteps.pupilRemoved(pupil); }
 
     // Shows the window and runs its show and activation steps.
     void showAndActivate();
@@ -105,9 +109,6 @@ public:
     void Help1Click();
     void BitBtn6Click();
     void About1Click();
-    void Pupils1Click();
-    // Saves the pupil who leaves before the one chosen takes their place.
-    void SwitchPupilBtnClick();
 
     // The desktop session ends: the quit steps' writing, without a message
     // box or a sound; the program goes on until it is told to end.
@@ -145,14 +146,14 @@ private:
     void checkLanguage(const QString &code);
     void FormShow();
     void SetConfig(const ProfileFile &settings);
-    bool choosePupilAtStart();
-    bool askWhoPractises();
-    void showPupilName();
+    // The pupil's choice of tables and smallest multiplicator on the controls.
+    void showPupil(const QStringList &choiceLines);
     void tickChosenTables();
+    // The operator of the drill window, or the stored one before it was made.
+    int operationToKeep() const;
     // Writes the choice of tables, the settings and the history of answers;
     // the messages of the files that could not be written.
     QStringList saveEverything();
-    QStringList savePupilFiles(bool *answersSaved = nullptr);
     void placePanels();
     void fitToScreen();
 
@@ -161,13 +162,7 @@ private:
     QStringList LBTmp;
     AppContext &m_context;
     EventSounds &m_sounds;
-    PupilList &m_pupils;
-    CurrentPupil m_current;
-    QString m_startPupil;
-    QString m_unknownPupil;
-    bool m_keepsProgramPupils = true;
-    // "Practising: %1" in the current language.
-    QString m_pupilText;
+    StartPupils m_pupilSteps;
     StartupTrigger *m_startup = nullptr;
     Dialogs m_dialogs;
     bool m_quit = false;

@@ -1,8 +1,10 @@
 #include "TFStartUi.h"
 
 #include "components/Artwork.h"
+#include "components/ButtonFit.h"
 #include "components/NamedChild.h"
 #include "help/HelpPanel.h"
+#include "lang/CaptionTexts.h"
 #include "options/TGradient.h"
 
 #include <QAction>
@@ -190,6 +192,37 @@ void TFStartUi::centrePanel()
     // Laid out while hidden too, so that its button is ready for its text.
     Panel3->layout()->setGeometry(Panel3->rect());
     Panel3->move((area.width() - Panel3->width()) / 2, std::max(0, (Panel1->y() - Panel3->height()) / 2));
+}
+
+void TFStartUi::setTexts(const CaptionTexts &texts, const CaptionTexts &help)
+{
+    static const char *const tableKeys[Limits::Factors.largest] = {"vOne",  "vTwo",  "vThree", "vFour",
+                                                                   "vFive", "vSix",  "vSeven", "vEight",
+                                                                   "vNine", "vTen",  "vEleven", "vTwelve"};
+    for (int i = 0; i < int(CheckBoxes.size()); ++i)
+        CheckBoxes[i]->setText(texts.text(QString::fromLatin1(tableKeys[i])));
+    BitBtn3->setText(texts.text(u"vSelectAllBtn"_s));
+    BitBtn4->setText(texts.text(u"vInverseSelBtn"_s));
+    BitBtn9->setText(texts.text(u"vExpertBtn"_s));
+    BitBtn2->setText(texts.text(u"vStartWorkBtn"_s));
+    TodayBtn->setText(texts.text(u"vTodayBtn"_s));
+    BitBtn5->setText(texts.text(u"vPrintCalcBtn"_s));
+    BitBtn1->setText(texts.text(u"vQuitBtn"_s));
+    Label1->setText(texts.text(u"vComment"_s));
+    GroupBox1->setTitle(u' ' + texts.text(u"vCaptionGroupBox"_s) + u' ');
+    FileMenu->setTitle(texts.text(u"vMenuFilesCaption"_s));
+    Progress1->setText(texts.text(u"vMenuProgressCaption"_s));
+    FullScreen1->setText(texts.text(u"vMenuFullScreenCaption"_s));
+    Overview1->setText(texts.text(u"vMenuOverviewCaption"_s));
+    Pupils1->setText(texts.text(u"vMenuPupilsCaption"_s));
+    SwitchPupilBtn->setText(texts.text(u"vSwitchPupilBtn"_s));
+    fitCaption(SwitchPupilBtn);
+    Quit->setText(texts.text(u"vMenuQuitCaption"_s));
+    LanguageMenu->setTitle(texts.text(u"vMenuLangCaption"_s));
+    HelpMenu->setTitle(texts.text(u"vMenuAboutCaption"_s));
+    Help1->setText(texts.text(u"vMenuAboutIndexcaption"_s));
+    About1->setText(texts.text(u"vMenuAbout1Caption"_s));
+    Panel4->setTexts(help.text(u"vHelpTopInfoLbl"_s), help.text(u"vHelpCloseBtn"_s));
 }
 
 void TFStartUi::showLogo()

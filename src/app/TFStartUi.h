@@ -5,6 +5,7 @@
 
 #include <array>
 
+class CaptionTexts;
 class HelpPanel;
 class QAction;
 class QCheckBox;
@@ -17,10 +18,13 @@ class QPushButton;
 class TGradient;
 
 // The start window's controls and their places, made once by setupUi; the
-// window connects them and gives them their texts.
+// window connects them.
 struct TFStartUi
 {
     void setupUi(QMainWindow *window);
+    // The controls' texts in the current language; the help panel's come
+    // with the drill window's texts.
+    void setTexts(const CaptionTexts &texts, const CaptionTexts &help);
     // The tables, as large as the background allows, in its centre, the
     // pupil's name above them.
     void centrePanel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrillFrame.h"
 #include "TFCalculatorUi.h"
 #include "base/CaptionedDialog.h"
 #include "settings/GradientSpec.h"
@@ -24,7 +25,7 @@ class TFSwap;
 // The drill window: the drill session's question, keypad, verdict, counters
 // and mark, chronometer and recording on screen. Its handlers pass what the
 // pupil does to the session; DrillView and DrillChronometer show what the
-// session tells.
+// session tells; DrillFrame keeps the frame around the drill.
 class TFCalculator : public CaptionedDialog
 {
     Q_OBJECT
@@ -115,17 +116,12 @@ private:
     void connectControls();
     void connectSession();
     void loadOperators();
-    void enableTopBar(bool enabled);
-    void colourTopBar(const QColor &colour);
-    void applyHideTextLeft();
-    void applyHideTextRight();
     void activateOnce();
-    QPixmap picture(const QString &relative) const;
-    void loadTextures();
     void showSeries(bool running);
     void showTodaySummary(const PracticeSummary &summary);
 
     TFCalculatorUi ui;
+    DrillFrame m_frame;
     DrillSession &m_session;
     EventSounds &m_sounds;
     Dialogs m_dialogs;
@@ -136,5 +132,4 @@ private:
     TTodaySummary *m_summary;
     bool m_soundOn = false; // what the sound button's picture shows
     bool m_showing = false;
-    bool m_texturesLoaded = false;
 };
