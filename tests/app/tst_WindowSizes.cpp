@@ -87,6 +87,13 @@ QWidget *child(const QWidget *window, const char *name)
     return found;
 }
 
+void addNormalAndMaximised()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("normal") << Qt::WindowNoState;
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+}
+
 } // namespace
 
 class tst_WindowSizes : public QObject
@@ -175,9 +182,7 @@ void tst_WindowSizes::startWindowGrows()
 
 void tst_WindowSizes::startWindowFitsASmallScreenAtDoubleScale_data()
 {
-    QTest::addColumn<Qt::WindowState>("state");
-    QTest::newRow("normal") << Qt::WindowNoState;
-    QTest::newRow("maximised") << Qt::WindowMaximized;
+    addNormalAndMaximised();
 }
 
 void tst_WindowSizes::startWindowFitsASmallScreenAtDoubleScale()
@@ -254,9 +259,7 @@ void tst_WindowSizes::drillGrows()
 
 void tst_WindowSizes::drillFitsASmallScreenAtDoubleScale_data()
 {
-    QTest::addColumn<Qt::WindowState>("state");
-    QTest::newRow("normal") << Qt::WindowNoState;
-    QTest::newRow("maximised") << Qt::WindowMaximized;
+    addNormalAndMaximised();
 }
 
 // 200 % on 1280 x 1024 leaves 640 x 512 to the window: it opens scaled down,
